@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# The checks behind ./run check.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+# Each folder of the library may include those before it.
+LIBRARY=(core lists dialogs windows sprites tools writing)
+
+sources_in() {
+    find "$@" -name '*.cpp' -o -name '*.h' | sort
+}
+
+check_format() {
+    sources_in "${LIBRARY[@]}" platform standin sample tests bench |
+        xargs -P "$JOBS" -n 32 clang-format --dry-run --Werror
+}
+
+# may_include FOLDER 'ALLOWED|FOLDERS'
+may_include() {
+    if grep -rnE --include='*.cpp' --include='*.h' '^\s*#\s*include\s*"' "$1" | grep -vE "#\s*include\s*\"($2)/[^.]"; then
+        echo "$1/ may include only ${2//|/, }" >&2
+        return 1
+    fi
+}
+
+check_includes() {
+    local allowed=platform folder
+    may_include platform platform
+    may_include standin 'platform|standin'
+    for folder in "${LIBRARY[@]}"; do
+        allowed+="|$folder"
+        may_include "$folder" "$allowed"
+    done
+}
+
+# Holds the library to the real Win32 signatures and to 32-bit pointers. Nothing is linked.
+check_windows_compile() {
+    # Boost alone, without the rest of this system's headers.
+    mkdir -p build/check
+    ln -sfn /usr/include/boost build/check/boost
+    find "${LIBRARY[@]}" -name '*.cpp' | sort |
+        xargs -P "$JOBS" -n 1 ccache i686-w64-mingw32-g++-posix -std=c++20 -fsyntax-only -Wall -Wextra -Werror \
+            -DBUILDING_GIZMOTRAY -I. -isystem build/check -c
+}
+
+check_format
+check_includes
+check_windows_compile
+echo "The format, the includes and the Windows compile are in order."

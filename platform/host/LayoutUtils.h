@@ -1,0 +1,15 @@
+#pragma once
+
+#include "platform/host/Unknown.h"
+
+class IControlView;
+
+/// Utilities around the layout views and what stands in front.
+class ILayoutUtils : public ILXUnknown {
+public:
+    static constexpr LXIID kIID{0x1D03E};
+
+    /// The parent of widgets that are made without one; its subject carries the changes of
+    /// measurement unit to the whole application. May be null.
+    virtual InterfacePtr<IControlView> QueryDefaultParent() const = 0;
+};

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/graphics/Text.h"
+#include "platform/host/Session.h"
+
+class IControlView;
+class IEventHandler;
+class IGraphicsPort;
+
+/// Utilities for widgets.
+class IWidgetUtils : public ILXUnknown {
+public:
+    static constexpr LXIID kIID{0x680};
+
+    /// An interface of the widget with the ID, sought inside the given widget and then ever further out.
+    virtual InterfacePtr<ILXUnknown> QueryRelatedWidget(const ILXUnknown* from, const WidgetID& id,
+                                                        LXIID iid) const = 0;
+    /// Presses the handler's widget, as a click of the user would.
+    virtual void Click(IEventHandler* handler) = 0;
+    /// Whether the widget is one of a group in which Tab stops only once; if so, whether it stops here.
+    virtual bool16 SharesTabStop(const IControlView* widget, bool16& isTheStop, bool16 mustBeEnabled) const = 0;
+
+    /// Fills an area of the view, or with null all of it, with the colour of its background.
+    virtual void DrawBackground(const IControlView* view, IGraphicsPort* port, const LXRect* area) const = 0;
+    /// The font in which the widget shows its text just now.
+    virtual const InterfaceFontInfo& GetWidgetFont(const IControlView* view) const = 0;
+};
+
+template <class Interface>
+InterfacePtr<Interface> QueryRelatedWidget(const ILXUnknown* from, const WidgetID& id,
+                                           LXIID iid = Interface::kIID)
+{
+    const auto utils = UtilsBoss::QueryUtils<IWidgetUtils>();
+    return utils ? Typed<Interface>(utils->QueryRelatedWidget(from, id, iid)) : nullptr;
+}
+
+inline void ClickWidget(IEventHandler* handler)
+{
+    if (const auto utils = UtilsBoss::QueryUtils<IWidgetUtils>())
+        utils->Click(handler);
+}
