@@ -1,0 +1,30 @@
+#include "standin/Models.h"
+
+#include "standin/graphics/Port.h"
+#include "standin/graphics/Theme.h"
+#include "standin/host/Actions.h"
+#include "standin/host/Commands.h"
+#include "standin/host/Dispatcher.h"
+#include "standin/host/Documents.h"
+#include "standin/host/KeyFocusManager.h"
+#include "standin/host/LayoutUtils.h"
+#include "standin/host/ServiceRegistry.h"
+#include "standin/host/Session.h"
+#include "standin/toolkit/Widgets.h"
+
+void standin::InstallModels()
+{
+    // These two define the boss classes that other models build on.
+    InstallSession();
+    InstallWidgets();
+
+    InstallActions();
+    InstallCommands();
+    InstallDispatcher();
+    InstallDocuments();
+    InstallKeyFocusManager();
+    InstallLayoutUtils();
+    InstallPorts();
+    InstallServiceRegistry();
+    InstallTheme();
+}

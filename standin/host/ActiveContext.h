@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/host/Session.h"
+#include "standin/host/Bosses.h"
+
+#include <map>
+
+namespace standin {
+
+/// Answers, for each interface ID, the object that it was given. It holds none of them.
+class ActiveContext : public CLXUnknown<IActiveContext> {
+public:
+    using CLXUnknown::CLXUnknown;
+
+    void SetContextInterface(LXIID iid, const ILXUnknown* object)
+    {
+        fObjects[iid] = Peek<ILXUnknown>(object, iid);
+    }
+
+    ILXUnknown* GetContextInterface(LXIID iid) const override
+    {
+        const auto found = fObjects.find(iid);
+        return found == fObjects.end() ? nullptr : found->second.Get();
+    }
+
+private:
+    std::map<LXIID, WeakPtr<ILXUnknown>> fObjects;
+};
+
+} // namespace standin

@@ -1,0 +1,63 @@
+#include "standin/host/Documents.h"
+
+#include "standin/host/DataBase.h"
+#include "standin/host/Host.h"
+#include "standin/host/Subject.h"
+
+#include <list>
+
+namespace standin {
+
+namespace {
+
+struct DataBases : HostState {
+    void LetGo() override { std::ranges::for_each(all, &DataBase::Clear); }
+
+    std::list<DataBase> all;
+};
+
+struct Document : CLXUnknown<IDocument> {
+    using CLXUnknown::CLXUnknown;
+
+    LXString GetName() const override { return name; }
+    UIDRef GetWorkspace() const override { return workspace; }
+
+    LXString name;
+    UIDRef workspace;
+};
+
+} // namespace
+
+IDocument* NewDocument(const LXString& name)
+{
+    DataBase& dataBase = The<DataBases>().all.emplace_back();
+    auto* document = As<Document>(CreateObject<IDocument>(&dataBase, kDocumentBoss));
+    dataBase.SetAnchorUID(GetUID(document));
+    document->name = name;
+    document->workspace = GetUIDRef(CreateObject<IWorkspaceObject>(&dataBase, kDocumentWorkspaceBoss));
+    return document;
+}
+
+void CloseDocument(const IDocument* document)
+{
+    if (IDataBase* dataBase = GetDataBase(document))
+        static_cast<DataBase*>(dataBase)->Clear();
+}
+
+R8Vector<IDocument*> OpenDocuments()
+{
+    R8Vector<IDocument*> open;
+    for (DataBase& dataBase : The<DataBases>().all) {
+        if (const auto document = QueryDocumentOf(&dataBase))
+            open.push_back(document);
+    }
+    return open;
+}
+
+void InstallDocuments()
+{
+    DefineBoss(kDocumentBoss).With<Document>().With<Subject>();
+    DefineBoss(kDocumentWorkspaceBoss).With<CLXUnknown<IWorkspaceObject>>().With<Subject>();
+}
+
+} // namespace standin

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/host/Document.h"
+
+namespace standin {
+
+// A model adds what it keeps in every document to these classes.
+inline constexpr ClassID kDocumentBoss = ClassID::Named("DocumentBoss");
+inline constexpr ClassID kDocumentWorkspaceBoss = ClassID::Named("DocumentWorkspaceBoss");
+
+/// An empty document with its workspace, in a new database, which holds it until it is closed.
+IDocument* NewDocument(const LXString& name = "Untitled");
+/// Empties the document's database. The database itself stays until the host stops, as UIDRefs may name it.
+void CloseDocument(const IDocument* document);
+/// Oldest first.
+R8Vector<IDocument*> OpenDocuments();
+
+void InstallDocuments();
+
+} // namespace standin

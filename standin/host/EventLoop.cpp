@@ -1,0 +1,171 @@
+#include "standin/host/EventLoop.h"
+
+#include "standin/host/Clock.h"
+#include "standin/host/Dispatcher.h"
+#include "standin/toolkit/Desktop.h"
+
+#include <ranges>
+
+using ksaui::ui::UI_KeyboardEvent;
+using ksaui::ui::UI_PointerEvent;
+
+namespace standin {
+
+namespace {
+
+void Track(Devices& devices, const Input& input)
+{
+    if (const auto* pointer = std::get_if<UI_PointerEvent>(&input)) {
+        devices.pointer = pointer->globalPoint;
+        devices.modifiers = pointer->modifiers;
+        if (pointer->kind == UI_PointerEvent::kDown || pointer->kind == UI_PointerEvent::kUp)
+            devices.buttonIsDown = pointer->kind == UI_PointerEvent::kDown;
+    } else if (const auto* key = std::get_if<UI_KeyboardEvent>(&input)) {
+        devices.modifiers = key->modifiers;
+        if (key->key == kVirtualSpaceKey)
+            devices.spaceIsDown = key->kind != UI_KeyboardEvent::kKeyUp;
+    }
+}
+
+/// On a copy of the list, to which the work may add.
+void RunAll(std::vector<std::function<void()>> works)
+{
+    for (const auto& work : works)
+        work();
+}
+
+} // namespace
+
+void EventLoop::Play(std::vector<Input> inputs)
+{
+    const uint32 batch = ++fLastBatch;
+    for (Input& input : std::views::reverse(inputs))
+        fQueue.push_front({std::move(input), batch, fStepDepth});
+    RunUntil([&] { return std::ranges::find(fQueue, batch, &Entry::batch) == fQueue.end(); });
+}
+
+void EventLoop::Plan(Input input)
+{
+    const auto outer =
+        std::ranges::find_if(fQueue, [&](const Entry& entry) { return entry.stepDepth < fStepDepth; });
+    fQueue.insert(outer, {std::move(input), 0, fStepDepth});
+}
+
+void EventLoop::RunUntil(const std::function<bool()>& isDone)
+{
+    while (!isDone())
+        Dispatch(Take());
+}
+
+Input EventLoop::Take()
+{
+    if (fQueue.empty())
+        Fail("a loop is waiting for input, and the user has none left to give");
+
+    Input input = std::move(fQueue.front().input);
+    fQueue.pop_front();
+    Track(devices, input);
+    return input;
+}
+
+void EventLoop::Dispatch(const Input& input)
+{
+    if (const auto* pointer = std::get_if<UI_PointerEvent>(&input)) {
+        The<Dispatcher>().Dispatch(*pointer);
+    } else if (const auto* key = std::get_if<UI_KeyboardEvent>(&input)) {
+        The<Dispatcher>().Dispatch(*key);
+    } else if (const auto* pause = std::get_if<Pause>(&input)) {
+        The<Clock>().Advance(pause->milliseconds);
+        Idle();
+    } else {
+        RunStep(std::get<Step>(input));
+    }
+    RunAll(fAfterEvent);
+}
+
+void EventLoop::LetGo()
+{
+    if (!fQueue.empty())
+        NoteLeftover("planned input that no loop took");
+    fQueue.clear();
+    fPosted.clear();
+}
+
+void EventLoop::RunStep(const Step& step)
+{
+    ++fStepDepth;
+    step();
+    --fStepDepth;
+}
+
+void EventLoop::Idle()
+{
+    while (!fPosted.empty()) {
+        const auto work = std::move(fPosted.front());
+        fPosted.pop_front();
+        work();
+    }
+    RunAll(fIdleWork);
+    The<Desktop>().Paint();
+}
+
+} // namespace standin
+
+using standin::EventLoop;
+using standin::The;
+
+namespace {
+
+bool IsHeld(Modifiers modifier)
+{
+    return The<EventLoop>().devices.modifiers & modifier;
+}
+
+} // namespace
+
+void RemoveNextKeyCmd()
+{
+    EventLoop& loop = The<EventLoop>();
+    const auto* next = std::get_if<UI_KeyboardEvent>(loop.Peek());
+    if (next && next->kind == UI_KeyboardEvent::kCharacter)
+        loop.Take();
+}
+
+bool16 IsCommandKeyPressed()
+{
+    return IsHeld(kCommandModifier);
+}
+
+bool16 IsShiftKeyPressed()
+{
+    return IsHeld(kShiftModifier);
+}
+
+bool16 IsOptionAltKeyPressed()
+{
+    return IsHeld(kOptionModifier);
+}
+
+bool16 IsControlKeyPressed()
+{
+    return IsHeld(kControlModifier);
+}
+
+/// Callers poll this until the key is up, so each look at a held key lets one more input go by.
+bool16 IsSpaceKeyPressed()
+{
+    EventLoop& loop = The<EventLoop>();
+    if (loop.devices.spaceIsDown)
+        loop.Take();
+    return loop.devices.spaceIsDown;
+}
+
+bool16 IsMouseButtonReleased()
+{
+    return !The<EventLoop>().devices.buttonIsDown;
+}
+
+POINT GetGlobalMouseLocation()
+{
+    return The<EventLoop>().devices.pointer;
+}

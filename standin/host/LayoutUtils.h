@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/host/LayoutUtils.h"
+#include "platform/toolkit/IControlView.h"
+#include "standin/host/Bosses.h"
+
+namespace standin {
+
+class LayoutUtils : public CLXUnknown<ILayoutUtils> {
+public:
+    using CLXUnknown::CLXUnknown;
+
+    void SetDefaultParent(IControlView* parent) { fDefaultParent = parent; }
+    InterfacePtr<IControlView> QueryDefaultParent() const override { return Hold(fDefaultParent.Get()); }
+
+private:
+    WeakPtr<IControlView> fDefaultParent;
+};
+
+void InstallLayoutUtils();
+
+} // namespace standin

@@ -1,0 +1,66 @@
+#include "platform/toolkit/Views.h"
+
+#include "platform/graphics/GraphicsContext.h"
+#include "platform/toolkit/Inkrig.h"
+#include "platform/toolkit/Nodes.h"
+#include "platform/toolkit/TextControlData.h"
+#include "standin/graphics/Text.h"
+#include "standin/graphics/Theme.h"
+#include "standin/toolkit/WidgetUtils.h"
+#include "standin/toolkit/Widgets.h"
+
+using ksaui::inkrig::Inkrig;
+using namespace standin;
+
+void KSHostedWidgetView::Draw(IViewPort* viewPort, HRGN updateRegion)
+{
+    if (!GetVisibleState())
+        return;
+
+    {
+        ViewGraphicsContext context{viewPort, this, updateRegion};
+        Inkrig canvas{&context};
+        KS_Draw(&canvas);
+    }
+    DrawChildren(viewPort, updateRegion);
+}
+
+ksaui::ui::UI_Node* KSHostedWidgetView::Get_UI_Node() const
+{
+    return GetToolkitNode(this);
+}
+
+void KSErasablePanelView::KS_Draw(Inkrig* canvas) const
+{
+    canvas->FillRect(ColorOf(kPanelFillColor), GetLocalFrame());
+}
+
+void KSAbstractStaticTextView::KS_Draw(Inkrig* canvas) const
+{
+    const InterfacePtr<IStaticTextAttributes> attributes{this};
+    const auto alignment = attributes ? attributes->GetAlignment() : IStaticTextAttributes::kAlignLeft;
+    const InterfaceFontInfo& font = WidgetUtils::FontOf(this);
+    const LXRect frame = GetLocalFrame();
+    const LXReal width = MeasureText(TextOf(this), font).x;
+
+    LXPoint start{0, CenteredBaseLine(frame, font)};
+    if (alignment == IStaticTextAttributes::kAlignCenter)
+        start.x = std::floor((frame.Width() - width) / 2);
+    else if (alignment == IStaticTextAttributes::kAlignRight)
+        start.x = frame.Width() - width;
+
+    RealRVXColor color;
+    RealRVXColor background;
+    GetTextColors(color, background);
+    if (IsHilited())
+        canvas->FillRect(background, frame);
+    canvas->DrawString(color, start, TextOf(this), font);
+    if (attributes && attributes->IsUnderlined())
+        canvas->FillRect(color, {start.x, start.y + 1, start.x + width, start.y + 2});
+}
+
+void KSAbstractStaticTextView::GetTextColors(RealRVXColor& text, RealRVXColor& background) const
+{
+    text = ColorOf(!IsEnabled() ? kDisabledTextColor : IsHilited() ? kHiliteTextColor : kTextColor);
+    background = ColorOf(IsHilited() ? kHiliteFillColor : kPanelFillColor);
+}

@@ -1,0 +1,67 @@
+#include "standin/toolkit/WidgetUtils.h"
+
+#include "platform/graphics/Port.h"
+#include "platform/toolkit/ButtonData.h"
+#include "platform/toolkit/PanelControlData.h"
+#include "platform/toolkit/TextControlData.h"
+#include "standin/graphics/Theme.h"
+#include "standin/host/Dispatcher.h"
+
+using ksaui::ui::UI_PointerEvent;
+
+namespace standin {
+
+InterfacePtr<ILXUnknown> WidgetUtils::QueryRelatedWidget(const ILXUnknown* from, const WidgetID& id,
+                                                         LXIID iid) const
+{
+    auto panel = QueryOwnOrEnclosing<IPanelControlData>(from);
+    for (; panel; panel = QueryEnclosing<IPanelControlData>(panel)) {
+        if (const IControlView* found = panel->FindWidget(id))
+            return InterfacePtr<ILXUnknown>{found, iid};
+    }
+    return nullptr;
+}
+
+void WidgetUtils::Click(IEventHandler* handler)
+{
+    const InterfacePtr<IControlView> view{handler};
+    if (!view)
+        return;
+
+    const POINT center = ToSys(view->ViewToGlobal(view->GetLocalFrame().Center()));
+    for (const auto kind : {UI_PointerEvent::kDown, UI_PointerEvent::kUp}) {
+        KSEvent event{UI_PointerEvent{.kind = kind, .globalPoint = center}};
+        Send(handler, &event);
+    }
+}
+
+bool16 WidgetUtils::SharesTabStop(const IControlView* widget, bool16& isTheStop, bool16 mustBeEnabled) const
+{
+    const auto group = QueryEnclosing<IPanelControlData>(widget);
+    if (!HasInterface(group, kSingleTabStopMarkerIID))
+        return false;
+
+    const IControlView* stop = nullptr;
+    for (const auto& member : ChildrenOf(group)) {
+        const InterfacePtr<ITriStateControlData> state{member};
+        if ((!mustBeEnabled || member->IsEnabled()) && (!stop || (state && state->IsSelected())))
+            stop = member;
+    }
+    isTheStop = stop == widget;
+    return true;
+}
+
+void WidgetUtils::DrawBackground(const IControlView* view, IGraphicsPort* port, const LXRect* area) const
+{
+    const SavedPortState saved{port};
+    port->SetRGBColor(ColorOf(kPanelFillColor));
+    port->FillRect(area ? *area : view->GetLocalFrame());
+}
+
+const InterfaceFontInfo& WidgetUtils::FontOf(const ILXUnknown* widget)
+{
+    const InterfacePtr<IStaticTextAttributes> attributes{widget};
+    return The<Theme>().FontOf(attributes ? attributes->GetFontID() : kWindowFontID);
+}
+
+} // namespace standin

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/toolkit/IControlView.h"
+#include "platform/toolkit/WidgetUtils.h"
+
+namespace standin {
+
+/// Marks a panel, such as a cluster of radio buttons, in which Tab stops only at the selected child.
+inline constexpr LXIID kSingleTabStopMarkerIID = LXIID::Named("SingleTabStopMarker");
+
+class WidgetUtils : public CLXUnknown<IWidgetUtils> {
+public:
+    using CLXUnknown::CLXUnknown;
+
+    InterfacePtr<ILXUnknown> QueryRelatedWidget(const ILXUnknown* from, const WidgetID& id,
+                                                LXIID iid) const override;
+    void Click(IEventHandler* handler) override;
+    bool16 SharesTabStop(const IControlView* widget, bool16& isTheStop, bool16 mustBeEnabled) const override;
+    void DrawBackground(const IControlView* view, IGraphicsPort* port, const LXRect* area) const override;
+    const InterfaceFontInfo& GetWidgetFont(const IControlView* view) const override { return FontOf(view); }
+
+    static const InterfaceFontInfo& FontOf(const ILXUnknown* widget);
+};
+
+} // namespace standin
