@@ -1,0 +1,34 @@
+#include "sample/SamplePlugIn.h"
+
+#include "sample/Widgets.h"
+#include "sample/scenes/Scenes.h"
+#include "standin/toolkit/Desktop.h"
+
+namespace sample {
+
+namespace {
+
+/// A boss class comes after those that it is like.
+void Define()
+{
+    DefineWidgets();
+}
+
+constexpr Scene kScenes[] = {
+    {"focus", PlayFocus},
+};
+
+} // namespace
+
+void Stage::TakePicture()
+{
+    picture = standin::The<standin::Desktop>().Screenshot();
+}
+
+} // namespace sample
+
+const sample::SamplePlugIn* GetSamplePlugIn()
+{
+    static constexpr sample::SamplePlugIn plugIn{sample::Define, sample::kScenes};
+    return &plugIn;
+}

@@ -1,0 +1,111 @@
+#include "sample/Widgets.h"
+
+#include "core/data/AssociatedWidgetAttributes.h"
+#include "core/data/CPanelControlData.h"
+#include "core/data/CVDControlData.h"
+#include "core/events/CEventHandler.h"
+#include "core/events/KeyFocusHandler.h"
+#include "platform/toolkit/EventHandlers.h"
+#include "standin/host/Bosses.h"
+#include "standin/host/Host.h"
+#include "standin/toolkit/Controls.h"
+#include "standin/toolkit/Window.h"
+
+using namespace standin;
+
+namespace sample {
+
+namespace {
+
+/// Hands a click on a label to the widget that the label stands for.
+class LabelEH : public CEventHandler {
+public:
+    using CEventHandler::CEventHandler;
+
+    bool16 LButtonDn(IEvent* event) override
+    {
+        return KeyFocusHandler::HandleAssociatedWidget(InterfacePtr<IControlView>{this}, event);
+    }
+};
+
+} // namespace
+
+void DefineWidgets()
+{
+    DefineBoss(kPanelBoss)
+        .Like(kWidgetBoss)
+        .With<KSPanelView>()
+        .With<CPanelControlData>()
+        .With<CEventHandler>();
+
+    DefineBoss(kWindowBoss)
+        .Like(kPanelBoss)
+        .With<KSErasablePanelView>()
+        .With<Window>()
+        .With<WindowSurface>()
+        .With<KeyFocusHandler>();
+
+    DefineBoss(kStaticTextBoss)
+        .Like(kWidgetBoss)
+        .With<KSStaticTextView>()
+        .With<KSTextControlData>()
+        .With<StaticTextAttributes>();
+
+    DefineBoss(kLabelBoss).Like(kStaticTextBoss).With<AssociatedWidgetAttributes>().With<LabelEH>();
+
+    DefineBoss(kPushButtonBoss)
+        .Like(kWidgetBoss)
+        .With<PushButtonView>()
+        .With<KSTextControlData>()
+        .With<BooleanData>()
+        .With<KSStdButtonEH>();
+
+    DefineBoss(kCheckBoxBoss)
+        .Like(kWidgetBoss)
+        .With<CheckBoxView>()
+        .With<KSTextControlData>()
+        .With<TriStateData>()
+        .With<KSTriStateControlEH>();
+
+    DefineBoss(kEditBoxBoss)
+        .Like(kWidgetBoss)
+        .With<KSEditBoxView>()
+        .With<CVDEditBoxAttributes>()
+        .With<CVDEditBoxTextControlData>()
+        .With<KSEditBoxEventHandler>();
+}
+
+Widget Label(const LXRect& frame, const LXString& text, WidgetID standsFor, ActionID action)
+{
+    const auto associate = [=](IControlView* label) {
+        const InterfacePtr<IAssociatedWidgetAttributes> attributes{label};
+        attributes->SetAssociatedWidgetID(standsFor);
+        attributes->SetAssociatedActionID(action);
+    };
+    return {.boss = kLabelBoss, .frame = frame, .text = text, .setUp = associate};
+}
+
+IControlView* ShowInWindow(const Widget& tree, const LXString& title, POINT position)
+{
+    return ShowInWindow(Build(tree), title, position);
+}
+
+IControlView* ShowInWindow(IControlView* root, const LXString& title, POINT position)
+{
+    const InterfacePtr<IWindow> window{
+        Build({.boss = kWindowBoss, .frame = {kZeroPoint, root->GetFrame().RightBottom()}})};
+    KeepUntilStop(window);
+    InterfacePtr<IPanelControlData>
+    {
+        window
+        } -> AddWidget(root);
+
+    window->SetTitle(title);
+    window->SetPosition(position.x, position.y, /*bringToFront=*/false);
+    window->OpenWindow();
+    window->SetVisible(IWindow::kShown, /*bringToFront=*/true);
+    window->SystemPaint();
+    return root;
+}
+
+} // namespace sample
