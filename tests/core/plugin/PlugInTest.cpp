@@ -23,8 +23,9 @@ TEST_F(PlugInEntry, ResourceFileIsTheLibraryItself)
 
 TEST_F(PlugInEntry, PathTooLongLeavesNoResourceFile)
 {
-    const fs::path link =
-        fs::temp_directory_path() / (std::to_string(getpid()) + std::string(245, 'x') + ".so");
+    std::string longestName = std::to_string(getpid());
+    longestName.resize(255, 'x');
+    const fs::path link = fs::temp_directory_path() / longestName;
     fs::create_symlink(kLibraryFile, link);
     const LoadedModule module{link};
     fs::remove(link);
