@@ -4,12 +4,14 @@
 #include "standin/graphics/Theme.h"
 #include "standin/host/Actions.h"
 #include "standin/host/Commands.h"
+#include "standin/host/Cursors.h"
 #include "standin/host/Dispatcher.h"
 #include "standin/host/Documents.h"
 #include "standin/host/KeyFocusManager.h"
 #include "standin/host/LayoutUtils.h"
 #include "standin/host/ServiceRegistry.h"
 #include "standin/host/Session.h"
+#include "standin/host/dialogs/Alerts.h"
 #include "standin/toolkit/Widgets.h"
 
 void standin::InstallModels()
@@ -19,7 +21,9 @@ void standin::InstallModels()
     InstallWidgets();
 
     InstallActions();
+    InstallAlerts();
     InstallCommands();
+    InstallCursors();
     InstallDispatcher();
     InstallDocuments();
     InstallKeyFocusManager();
