@@ -1,0 +1,88 @@
+#pragma once
+
+#include "platform/toolkit/tree/TreeView.h"
+
+#include <map>
+#include <set>
+
+class IPanelControlData;
+
+/// The toolkit's selection: a click selects a row, Command toggles one, and Shift takes a range.
+class CTreeViewController : public CLXUnknown<ITreeViewController> {
+public:
+    enum SelectionMode : int16 { kNoSelection = 0, kSingleSelection = 1, kMultipleSelection = 2 };
+
+    explicit CTreeViewController(ILXUnknown* boss, SelectionMode mode = kSingleSelection)
+        : CLXUnknown(boss), fSelectionMode(mode)
+    {
+    }
+
+    void ProcessSelectionRules(IEvent* event, UID rowWidget, bool16 notify = true) override;
+    void DeselectAll(bool16 notify = true, bool16 changeHilite = true) override;
+    void Select(const NodeID& node, bool16 notify = true, bool16 changeHilite = true) override;
+    void Deselect(const NodeID& node, bool16 notify = true, bool16 changeHilite = true) override;
+    bool16 IsSelected(const NodeID& node) const override { return fMembers.contains(node); }
+    NodeIDList GetSelectedItems() const override;
+    bool16 AllowsSelection() const override { return fSelectionMode != kNoSelection; }
+
+    void SetSelectionMode(SelectionMode mode) { fSelectionMode = mode; }
+
+protected:
+    virtual void NotifyOfChange(bool16 notify, ClassID message);
+    virtual void ChangeHilite(const NodeID& node, bool16 hilite);
+
+public:
+    virtual ~CTreeViewController() = default;
+
+protected:
+    SelectionMode fSelectionMode;
+    /// Where a range starts: the node last selected into an empty selection. It outlasts DeselectAll.
+    NodeID fAnchor;
+
+private:
+    void SelectRangeTo(const NodeID& end);
+
+    NodeIDList fSelection;
+    std::set<NodeID> fMembers;
+};
+
+/// Makes row widgets from the view resource that a subclass registers for the current style.
+class CTreeViewWidgetMgr : public CLXUnknown<ITreeViewWidgetMgr> {
+public:
+    enum Options : int32 { kNoOptions = 0, kIndentByDepth = 1 };
+
+    explicit CTreeViewWidgetMgr(ILXUnknown* boss, Options options = kNoOptions)
+        : CLXUnknown(boss), fOptions(options)
+    {
+    }
+
+    InterfacePtr<IControlView> CreateWidgetForNode(const NodeID& node) const override;
+    WidgetID GetWidgetTypeForNode(const NodeID& node) const override;
+    /// Gives the row its node and its hilite, and then calls ApplyDataToWidget.
+    bool16 ApplyNodeIDToWidget(const NodeID& node, IControlView* row, int32 rowIndex) const override;
+    void PreDeleteWidget(IControlView*) const override {}
+    /// The height of the row resource.
+    LXReal GetNodeWidgetHeight(const NodeID& node) const override;
+    /// From the node's indent to the right edge of the node panel.
+    LXReal GetNodeWidgetWidth(const NodeID& node) const override;
+    LXReal GetIndentForNode(const NodeID& node) const override;
+    /// A style that is not registered changes nothing.
+    void SetStyle(Style style) override;
+    Style GetStyle() const override { return fStyle; }
+    virtual ~CTreeViewWidgetMgr() = default;
+
+protected:
+    /// Puts the node's item into the row.
+    virtual bool16 ApplyDataToWidget(const NodeID& node, IPanelControlData* row, int32 rowIndex) const = 0;
+    /// Called once, before the first row is needed, to call RegisterStyleWidget for each style.
+    virtual void RegisterStyles() = 0;
+    virtual void RegisterStyleWidget(Style style, RsrcID row, PluginID plugIn);
+
+private:
+    void LazyRegisterStyles() const;
+    RsrcSpec GetRowResource() const;
+
+    Options fOptions;
+    Style fStyle = kLargeStyle;
+    std::map<Style, RsrcSpec> fRowResources;
+};
