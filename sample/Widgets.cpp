@@ -9,6 +9,7 @@
 #include "standin/host/Bosses.h"
 #include "standin/host/Host.h"
 #include "standin/toolkit/Controls.h"
+#include "standin/toolkit/OSWindow.h"
 #include "standin/toolkit/Window.h"
 
 using namespace standin;
@@ -41,6 +42,7 @@ void DefineWidgets()
     DefineBoss(kWindowBoss)
         .Like(kPanelBoss)
         .With<KSErasablePanelView>()
+        .With<HostedWindow>()
         .With<Window>()
         .With<WindowSurface>()
         .With<KeyFocusHandler>();

@@ -34,7 +34,7 @@ public:
     /// Runs the command now. One that fails changes nothing, and sets the global error code.
     static ErrorCode ProcessCommand(ICommand* command);
     /// Holds the command, and runs it when the present event has been handled. Higher priorities run first.
-    static void ScheduleCommand(ICommand* command, int32 priority = kNormalPriority);
+    static ErrorCode ScheduleCommand(ICommand* command, int32 priority = kNormalPriority);
 
     /// Sequences nest; the outermost is the undo step.
     static ICommandSequence* BeginCommandSequence(const LXString& name = kNullString);

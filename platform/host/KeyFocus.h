@@ -2,6 +2,8 @@
 
 #include "platform/host/Events.h"
 
+class IWindow;
+
 /// The application's record of the one handler that gets the keys. It holds no reference to it.
 /// With askHolder, a handler that is not willing to give key focus up keeps it, and the answer is false.
 class IKeyFocusManager : public ILXUnknown {
@@ -13,6 +15,8 @@ public:
     virtual IEventHandler* GetKeyFocusHandler() const = 0;
     /// Asks the holder whether it is willing to give key focus up. True when there is none.
     virtual bool16 CanGiveUpKeyFocus() = 0;
+    /// As ClearKeyFocus, but only if the holder is inside the window.
+    virtual bool16 ClearKeyFocusIn(IWindow* window, bool16 askHolder) = 0;
 };
 
 /// Moves key focus among the widgets of one panel. No handler that it answers is counted.

@@ -8,8 +8,9 @@ class ILXStream;
 class IViewPort;
 struct InterfaceFontInfo;
 
-/// Announced on the protocol IWindow::kIID when a window begins to close.
+// Announced with the IWindow on the protocol IWindow::kIID, as a window begins to close and when it has.
 inline constexpr ClassID kWindowClosingMsg{0x119};
+inline constexpr ClassID kWindowClosedMsg{0x11A};
 
 /// A window on the screen. Its boss is also the root of a widget tree. Boxes are in screen pixels.
 class IWindow : public ILXUnknown {

@@ -87,6 +87,7 @@ public:
     /// The widget came to show, or stopped showing, through its window or a widget around it.
     virtual void WindowShown() = 0;
     virtual void WindowHidden() = 0;
+    virtual void WindowClosed() = 0;
     /// The widget, or one around it, has another parent.
     virtual void WindowChanged() = 0;
     /// The widget, or one around it, has been let go by its panel.

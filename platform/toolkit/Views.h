@@ -63,6 +63,7 @@ public:
     void WindowDeactivated() override;
     void WindowShown() override;
     void WindowHidden() override;
+    void WindowClosed() override;
     void WindowChanged() override;
     void ParentPurged() override;
 

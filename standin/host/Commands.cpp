@@ -160,9 +160,10 @@ ErrorCode CmdUtils::ProcessCommand(ICommand* command)
     return The<CommandProcessor>().Process(command);
 }
 
-void CmdUtils::ScheduleCommand(ICommand* command, int32 priority)
+ErrorCode CmdUtils::ScheduleCommand(ICommand* command, int32 priority)
 {
     The<CommandProcessor>().Schedule(command, priority);
+    return kSuccess;
 }
 
 ICommandSequence* CmdUtils::BeginCommandSequence(const LXString& name)

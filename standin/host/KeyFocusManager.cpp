@@ -1,5 +1,6 @@
 #include "standin/host/KeyFocusManager.h"
 
+#include "platform/host/Window.h"
 #include "platform/toolkit/IControlView.h"
 #include "standin/host/Bosses.h"
 #include "standin/host/Session.h"
@@ -36,6 +37,11 @@ public:
     {
         const auto holder = Hold(fHolder.Get());
         return !holder || holder == fLeaving || holder->WillingToGiveUpKeyFocus();
+    }
+
+    bool16 ClearKeyFocusIn(IWindow* window, bool16 askHolder) override
+    {
+        return QueryOwnOrEnclosing<IWindow>(fHolder.Get()) != window || ClearKeyFocus(askHolder);
     }
 
 private:

@@ -3,6 +3,8 @@
 #include "platform/host/Actions.h"
 #include "standin/host/ActiveContext.h"
 #include "standin/host/Bosses.h"
+#include "standin/host/DataBase.h"
+#include "standin/host/Host.h"
 #include "standin/host/Subject.h"
 
 namespace standin {
@@ -33,6 +35,13 @@ Singleton<ILXUnknown> gUtilities;
 Singleton<IActiveContext> gActiveContext;
 Singleton<IActionManager> gActionManager;
 Singleton<IWorkspaceObject> gWorkspace;
+
+/// Where the application keeps itself, its panels and its windows.
+struct ApplicationDataBase : HostState {
+    void LetGo() override { dataBase.Clear(); }
+
+    DataBase dataBase;
+};
 
 class SessionObject : public CLXUnknown<ISession> {
 public:
@@ -69,6 +78,7 @@ void StartSession()
     gSession.Start(kSessionBoss);
     gUtilities.Start(kUtilsBoss);
     gApplication.Start(kApplicationBoss);
+    The<ApplicationDataBase>().dataBase.Add(gApplication.Get());
     gActionManager.Start(kActionManagerBoss);
     gWorkspace.Start(kSessionWorkspaceBoss);
     gActiveContext.Start(kActiveContextBoss);

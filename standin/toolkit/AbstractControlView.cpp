@@ -236,6 +236,11 @@ void AbstractControlView::WindowHidden()
     TellChildren(this, &IControlView::WindowHidden);
 }
 
+void AbstractControlView::WindowClosed()
+{
+    TellChildren(this, &IControlView::WindowClosed);
+}
+
 void AbstractControlView::WindowChanged()
 {
     TellChildren(this, &IControlView::WindowChanged);

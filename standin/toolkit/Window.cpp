@@ -154,11 +154,7 @@ void Window::VisibleStateChanged(VisibleState state)
     if (state != kHidden)
         return RootView()->WindowShown();
 
-    if (QueryOwnOrEnclosing<IWindow>(KeyFocusHolder()).Get() == this)
-        InterfacePtr<IKeyFocusManager>
-        {
-            Application()
-            } -> ClearKeyFocus(/*askHolder=*/false);
+    QueryApplicationService<IKeyFocusManager>()->ClearKeyFocusIn(this, /*askHolder=*/false);
     RootView()->WindowHidden();
 }
 
