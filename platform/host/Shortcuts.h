@@ -1,0 +1,15 @@
+#pragma once
+
+#include "platform/host/Events.h"
+#include "platform/host/Strings.h"
+
+/// Utilities for keyboard shortcuts.
+class IShortcutUtils : public ILXUnknown {
+public:
+    static constexpr LXIID kIID{0x1610B};
+
+    /// The modifiers that count when the event's key is taken for a shortcut.
+    virtual Modifiers GetShortcutModifiers(const IEvent* event, VirtualKey key) const = 0;
+    /// Such as "Ctrl+Num 5". Without forDisplay it is the form that is stored, the same in every language.
+    virtual LXString GetShortcutText(VirtualKey key, Modifiers modifiers, bool16 forDisplay) const = 0;
+};
