@@ -9,9 +9,13 @@
 #include "standin/host/Documents.h"
 #include "standin/host/KeyFocusManager.h"
 #include "standin/host/LayoutUtils.h"
+#include "standin/host/Scrap.h"
 #include "standin/host/ServiceRegistry.h"
 #include "standin/host/Session.h"
 #include "standin/host/dialogs/Alerts.h"
+#include "standin/host/styles/StyleTables.h"
+#include "standin/host/text/Story.h"
+#include "standin/host/values/Measurement.h"
 #include "standin/toolkit/Widgets.h"
 
 void standin::InstallModels()
@@ -28,7 +32,11 @@ void standin::InstallModels()
     InstallDocuments();
     InstallKeyFocusManager();
     InstallLayoutUtils();
+    InstallMeasurement();
     InstallPorts();
+    InstallScrap();
     InstallServiceRegistry();
+    InstallStories();
+    InstallStyleTables();
     InstallTheme();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/host/Unknown.h"
+#include "platform/host/Session.h"
 
 class IControlView;
 
@@ -12,4 +12,6 @@ public:
     /// The parent of widgets that are made without one; its subject carries the changes of
     /// measurement unit to the whole application. May be null.
     virtual InterfacePtr<IControlView> QueryDefaultParent() const = 0;
+    /// The workspace of the active context; without one, that of the session.
+    virtual InterfacePtr<IWorkspaceObject> QueryCurrentWorkspace() const = 0;
 };

@@ -63,7 +63,7 @@ private:
 class LXString : public WideString {
 public:
     enum TranslateDuringCall { kKeepAsKey = 0, kTranslateNow = 1 };
-    enum WhiteSpace { kLeadingSpace = 1, kTrailingSpace = 2, kOuterSpace = 3 };
+    enum WhiteSpace { kAllSpace = 0, kLeadingSpace = 1, kTrailingSpace = 2, kOuterSpace = 3 };
     /// The precision at which a number is written with just the digits that bring it back.
     static constexpr int32 kFullPrecision = -1;
 
@@ -89,10 +89,13 @@ public:
 
     /// Replaces the text by the number.
     void AsNumber(int32 number);
+    /// The same, rounded to that many decimals and without zeros at the end.
+    void AsNumber(double number, int32 precision);
     /// Appends plain decimal digits, never an exponent.
     void AppendNumber(double number, int32 precision = kFullPrecision);
-    /// Reads the whole text as one finite decimal number. Gives 0, and clears isNumber, when it is none.
-    double GetAsDouble(bool16* isNumber = nullptr) const;
+    /// The finite decimal number with which the text begins, or 0. Spaces around it are passed over.
+    /// Also tells whether that was the whole text, and how many characters at its end are left unread.
+    double GetAsDouble(bool16* isNumber = nullptr, int32* unread = nullptr) const;
 
     /// A text that cannot be read whole stays as it was.
     void ReadWrite(ILXStream* stream);

@@ -31,6 +31,19 @@ public:
     virtual bool16 IsMultiLine() const = 0;
 };
 
+/// The observers of an edit box with a nudge button: of the box's own text, and of the button.
+inline constexpr LXIID kNudgeTextObserverIID{0x63A};
+inline constexpr LXIID kNudgeButtonObserverIID{0x63B};
+
+/// The size that a widget takes when its resource gives it none.
+class IDefaultSize : public ILXUnknown {
+public:
+    static constexpr LXIID kIID{0x17E01};
+
+    virtual uint32 GetDefaultHeight() const = 0;
+    virtual uint32 GetDefaultWidth() const = 0;
+};
+
 class KSEditBoxAttributes : public CLXUnknown<IEditBoxAttributes> {
 public:
     using CLXUnknown::CLXUnknown;
@@ -83,6 +96,7 @@ public:
     virtual ksaui::ui::UI_Node* Get_UI_Control() const;
 
     const LXString& GetAppliedString() const { return fApplied; }
+    void SetAppliedString(const LXString& text) { fApplied = text; }
     void MarkApplied() { fApplied = GetString(); }
 
 private:

@@ -96,8 +96,9 @@ public:
     bool16 BaseHandlePointerEvent(IEvent* event) override;
     bool16 BaseHandleKeyboardEvent(IEvent* event) override;
 
-    /// Tells the observers of a changed, valid entry. Answers whether there was one.
+    /// Reformats a changed, valid entry and tells the observers. Answers whether there was one.
     virtual bool16 AttemptApplyEntry();
+    /// Asks the boss's validation, or else its text value. The user is told what is wrong with an entry.
     virtual bool16 ValidateContents();
     virtual bool16 RememberFocusIfInPalette() { return true; }
     /// Whether the text differs from the last entry applied.

@@ -15,6 +15,10 @@ public:
     /// An interface of the widget with the ID, sought inside the given widget and then ever further out.
     virtual InterfacePtr<ILXUnknown> QueryRelatedWidget(const ILXUnknown* from, const WidgetID& id,
                                                         LXIID iid) const = 0;
+    /// Turns the locale's decimal separators into points, and the other way round.
+    virtual void ConvertNumberTextForReading(LXString& text) const = 0;
+    virtual void ConvertNumberTextForDisplay(LXString& text) const = 0;
+
     /// Presses the handler's widget, as a click of the user would.
     virtual void Click(IEventHandler* handler) = 0;
     /// Whether the widget is one of a group in which Tab stops only once; if so, whether it stops here.

@@ -12,6 +12,7 @@ public:
 
     void SetDefaultParent(IControlView* parent) { fDefaultParent = parent; }
     InterfacePtr<IControlView> QueryDefaultParent() const override { return Hold(fDefaultParent.Get()); }
+    InterfacePtr<IWorkspaceObject> QueryCurrentWorkspace() const override;
 
 private:
     WeakPtr<IControlView> fDefaultParent;

@@ -199,6 +199,13 @@ void LXString::ToUpper()
 
 void LXString::StripWhiteSpace(WhiteSpace where)
 {
+    if (where == kAllSpace) {
+        std::u16string units{Units()};
+        std::erase_if(units, u_isUWhiteSpace);
+        SetUnits(std::move(units));
+        return;
+    }
+
     std::u16string_view rest = Units();
     while ((where & kLeadingSpace) && !rest.empty() && u_isUWhiteSpace(rest.front()))
         rest.remove_prefix(1);
@@ -214,6 +221,18 @@ void LXString::AsNumber(int32 number)
     AppendNumber(number);
 }
 
+void LXString::AsNumber(double number, int32 precision)
+{
+    Clear();
+    AppendNumber(number, precision);
+    while (precision > 0 && Units().ends_with(u'0'))
+        Truncate(1);
+    if (Units().ends_with(u'.'))
+        Truncate(1);
+    if (Units() == u"-0")
+        Remove(0, 1);
+}
+
 void LXString::AppendNumber(double number, int32 precision)
 {
     constexpr int32 kMostDecimals = 100;
@@ -225,18 +244,27 @@ void LXString::AppendNumber(double number, int32 precision)
     Append(WideString{std::u16string{digits, written.ptr}});
 }
 
-double LXString::GetAsDouble(bool16* isNumber) const
+double LXString::GetAsDouble(bool16* isNumber, int32* unread) const
 {
-    const std::string text = ToUTF8();
-    const bool hasPlusSign = text.starts_with('+') && !text.starts_with("+-");
-    const char* end = text.data() + text.size();
+    const auto isASCII = [](char16_t unit) { return unit < 0x80; };
+    const std::string text{Units().begin(), std::ranges::find_if_not(Units(), isASCII)};
+    const auto pastSpaces = [&](std::size_t from) {
+        return std::min(text.find_first_not_of(' ', from), text.size());
+    };
+
+    std::size_t start = pastSpaces(0);
+    if (text[start] == '+' && text[start + 1] != '-')
+        ++start;
 
     double number = 0;
-    const auto read = std::from_chars(text.data() + hasPlusSign, end, number);
-    const bool valid = read.ec == std::errc{} && read.ptr == end && std::isfinite(number);
+    const auto read = std::from_chars(text.data() + start, text.data() + text.size(), number);
+    const bool found = read.ec == std::errc{} && std::isfinite(number);
+    const int32 rest = CharCount() - (found ? static_cast<int32>(pastSpaces(read.ptr - text.data())) : 0);
     if (isNumber)
-        *isNumber = valid;
-    return valid ? number : 0;
+        *isNumber = found && rest == 0;
+    if (unread)
+        *unread = rest;
+    return found ? number : 0;
 }
 
 void LXString::ReadWrite(ILXStream* stream)

@@ -1,5 +1,8 @@
+#include "standin/toolkit/EditBox.h"
+
 #include "platform/host/Stream.h"
 #include "platform/host/Subject.h"
+#include "platform/host/dialogs/Alerts.h"
 #include "platform/toolkit/EditBoxData.h"
 #include "platform/toolkit/EventHandlers.h"
 #include "platform/toolkit/Inkrig.h"
@@ -92,7 +95,55 @@ private:
     InterfacePtr<IEditBoxAttributes> fAttributes;
 };
 
+bool IsReadable(ITextValue* value)
+{
+    bool16 invalid = false;
+    bool16 blank = false;
+    value->GetTextAsValue(&invalid, &blank);
+    return blank || !invalid;
+}
+
+/// Shows a legal entry in the box's own format. A blank one stays blank where that is allowed.
+void Reformat(ITextValue* value)
+{
+    const InterfacePtr<ITextDataValidation> validation{value};
+    if (TextOf(value).IsEmpty() && validation && validation->IsBlankEntryAllowed())
+        value->SetControlState(ITextValue::kShowsBlank, /*invalidate=*/true, /*notify=*/false);
+    else
+        value->ReformatText(/*invalidate=*/true, /*notify=*/false);
+}
+
+void RestoreLastEntry(const ILXUnknown* box)
+{
+    if (auto* data = As<KSEditBoxTextControlData>(box))
+        data->DoSetWidgetString(data->GetAppliedString());
+    if (InterfacePtr<ITextValue> value{box})
+        value->GetTextAsValue();
+}
+
+void RejectEntry(const ILXUnknown* box, const LXString& reason, bool restore)
+{
+    if (restore)
+        RestoreLastEntry(box);
+    if (Editor editor{box}; editor.IsComplete())
+        editor.SelectAll();
+
+    // The alert takes key focus away, which has the entry checked once more.
+    if (!reason.IsEmpty() && !CAlert::GetIsAlertShown())
+        CAlert::ErrorAlert(reason);
+}
+
 } // namespace
+
+void LastLegalText::SetString(const LXString& text, bool16, bool16, bool16)
+{
+    As<KSEditBoxTextControlData>(this)->SetAppliedString(text);
+}
+
+const LXString& LastLegalText::GetString() const
+{
+    return As<KSEditBoxTextControlData>(this)->GetAppliedString();
+}
 
 void KSEditBoxAttributes::SelectRange(int32 start, int32 end)
 {
@@ -173,8 +224,8 @@ bool16 KSEditBoxEventHandler::KeyDown(IEvent* event)
         return KSControlEventHandler::KeyDown(event);
 
     // A valid entry leaves the key to the dialog.
-    AttemptApplyEntry();
-    return IsChanged();
+    const bool wasChanged = IsChanged();
+    return !AttemptApplyEntry() && wasChanged;
 }
 
 void KSEditBoxEventHandler::PostGetKeyFocus()
@@ -230,6 +281,8 @@ bool16 KSEditBoxEventHandler::AttemptApplyEntry()
     if (!IsChanged() || !ValidateContents())
         return false;
 
+    if (InterfacePtr<ITextValue> value{this})
+        Reformat(value);
     if (auto* data = As<KSEditBoxTextControlData>(this))
         data->MarkApplied();
     NotifyObserver(this);
@@ -238,7 +291,18 @@ bool16 KSEditBoxEventHandler::AttemptApplyEntry()
 
 bool16 KSEditBoxEventHandler::ValidateContents()
 {
-    return true;
+    if (InterfacePtr<ITextDataValidation> validation{this}) {
+        if (validation->IsEntryLegal())
+            return true;
+        RejectEntry(this, validation->GetErrorString(), validation->GetRestoreLastValueOnError());
+        return false;
+    }
+
+    const InterfacePtr<ITextValue> value{this};
+    if (!value || IsReadable(value))
+        return true;
+    RejectEntry(this, kNullString, /*restore=*/true);
+    return false;
 }
 
 bool16 KSEditBoxEventHandler::IsChanged() const

@@ -1,6 +1,7 @@
 #include "standin/toolkit/WidgetUtils.h"
 
 #include "platform/graphics/Port.h"
+#include "platform/host/SessionLocale.h"
 #include "platform/toolkit/ButtonData.h"
 #include "platform/toolkit/PanelControlData.h"
 #include "platform/toolkit/TextControlData.h"
@@ -10,6 +11,22 @@
 using ksaui::ui::UI_PointerEvent;
 
 namespace standin {
+namespace {
+
+const WideString kDecimalPoint = ".";
+
+void ReplaceAll(LXString& text, const WideString& old, const WideString& with)
+{
+    if (old == with)
+        return;
+
+    for (int32 at = text.IndexOfString(old); at >= 0; at = text.IndexOfString(old, at + with.CharCount())) {
+        text.Remove(at, old.CharCount());
+        text.Insert(with, at);
+    }
+}
+
+} // namespace
 
 InterfacePtr<ILXUnknown> WidgetUtils::QueryRelatedWidget(const ILXUnknown* from, const WidgetID& id,
                                                          LXIID iid) const
@@ -20,6 +37,16 @@ InterfacePtr<ILXUnknown> WidgetUtils::QueryRelatedWidget(const ILXUnknown* from,
             return InterfacePtr<ILXUnknown>{found, iid};
     }
     return nullptr;
+}
+
+void WidgetUtils::ConvertNumberTextForReading(LXString& text) const
+{
+    ReplaceAll(text, QuerySessionService<ISessionLocale>()->GetDecimalSeparator(), kDecimalPoint);
+}
+
+void WidgetUtils::ConvertNumberTextForDisplay(LXString& text) const
+{
+    ReplaceAll(text, kDecimalPoint, QuerySessionService<ISessionLocale>()->GetDecimalSeparator());
 }
 
 void WidgetUtils::Click(IEventHandler* handler)

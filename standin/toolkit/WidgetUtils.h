@@ -14,6 +14,8 @@ public:
 
     InterfacePtr<ILXUnknown> QueryRelatedWidget(const ILXUnknown* from, const WidgetID& id,
                                                 LXIID iid) const override;
+    void ConvertNumberTextForReading(LXString& text) const override;
+    void ConvertNumberTextForDisplay(LXString& text) const override;
     void Click(IEventHandler* handler) override;
     bool16 SharesTabStop(const IControlView* widget, bool16& isTheStop, bool16 mustBeEnabled) const override;
     void DrawBackground(const IControlView* view, IGraphicsPort* port, const LXRect* area) const override;

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "platform/host/DataBase.h"
+#include "platform/host/Strings.h"
+
+/// A style, or a group of styles, in the tree of its table. Every UID is of the node's own database.
+class IStyleGroupHierarchy : public ILXUnknown {
+public:
+    static constexpr LXIID kIID{0xCA0B};
+
+    enum NodeType : int32 { kNoNode = 0, kRootNode = 1, kStyleNode = 2, kGroupNode = 3 };
+
+    virtual NodeType GetNodeType() const = 0;
+    /// With withGroups, the names of the groups around it come first, each followed by a colon.
+    virtual LXString GetName(bool16 withGroups = false) const = 0;
+    virtual int32 GetChildCount() const = 0;
+    virtual UID GetChildUID(int32 index) const = 0;
+    /// The nodes inside it, at any depth and in tree order, that have the interface.
+    virtual UIDList GetDescendants(LXIID kind) const = 0;
+    /// The style of that name among its own children, or kInvalidUID.
+    virtual UID FindStyle(const LXString& name) const = 0;
+};
+
+/// The styles of one kind. A workspace has each table under an interface ID of its own, the table's protocol.
+class IStyleNameTable : public ILXUnknown {
+public:
+    virtual int32 GetNumStyles() const = 0;
+    virtual UID GetNthStyle(int32 index) const = 0;
+    /// kInvalidUID when there is none.
+    virtual UID FindStyle(const LXString& name) const = 0;
+};
+
+/// The table of a protocol whose styles are grouped.
+class IStyleGroupManager : public IStyleNameTable {
+public:
+    virtual IStyleGroupHierarchy* GetRootHierarchy() const = 0;
+    /// The table's first style, on which all others are based.
+    virtual UID GetRootStyleUID() const = 0;
+};
+
+class IStyleUtils : public ILXUnknown {
+public:
+    static constexpr LXIID kIID{0xCA11};
+
+    /// Whether the tables of the protocol are IStyleGroupManagers.
+    virtual bool16 IsGrouped(LXIID protocol) const = 0;
+};

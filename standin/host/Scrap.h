@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/host/Scrap.h"
+#include "platform/host/Strings.h"
+#include "standin/host/DataBase.h"
+
+namespace standin {
+
+/// The session's clipboard. It knows only text, which it keeps in a story of its own database.
+class Clipboard : public CLXUnknown<IClipboardController> {
+public:
+    explicit Clipboard(ILXUnknown* boss);
+
+    /// As another application would.
+    void SetText(const WideString& text);
+    WideString GetText() const;
+
+    bool16 IsReady() const override { return isReady; }
+    InterfacePtr<IDataExchangeHandler> QueryHandler(LXFlavor flavor) const override;
+    void SetCurrentHandler(IDataExchangeHandler* handler) override { fCurrent = Hold(handler); }
+    InterfacePtr<IDataExchangeHandler> QueryCurrentHandler() const override { return fCurrent; }
+    void BeginCopy() override { fCurrent = nullptr; }
+    void EndCopy() override {}
+    void PrepareForPaste() override {}
+    InterfacePtr<IDataExchangeHandler> QueryHandlerToPaste(LXFlavor flavor) const override;
+
+    bool isReady = true;
+
+private:
+    DataBase fDataBase;
+    InterfacePtr<IDataExchangeHandler> fTextHandler;
+    InterfacePtr<IDataExchangeHandler> fCurrent;
+};
+
+Clipboard* TheClipboard();
+
+void InstallScrap();
+
+} // namespace standin
