@@ -2,6 +2,7 @@
 
 #include "sample/Widgets.h"
 #include "sample/scenes/Scenes.h"
+#include "sample/windows/ScrolledView.h"
 #include "standin/toolkit/Desktop.h"
 
 namespace sample {
@@ -12,6 +13,7 @@ namespace {
 void Define()
 {
     DefineWidgets();
+    DefineScrolledView();
 }
 
 constexpr Scene kScenes[] = {

@@ -10,6 +10,7 @@
 #include "standin/host/KeyFocusManager.h"
 #include "standin/host/LayoutUtils.h"
 #include "standin/host/Scrap.h"
+#include "standin/host/Screens.h"
 #include "standin/host/ServiceRegistry.h"
 #include "standin/host/Session.h"
 #include "standin/host/dialogs/Alerts.h"
@@ -35,6 +36,7 @@ void standin::InstallModels()
     InstallMeasurement();
     InstallPorts();
     InstallScrap();
+    InstallScreens();
     InstallServiceRegistry();
     InstallStories();
     InstallStyleTables();

@@ -128,6 +128,19 @@ RECT ToSys(const LXRect& rect);
 /// The pixel that the point lies in.
 POINT ToSys(const LXPoint& point);
 
+namespace ksacore::geom {
+
+/// The toolkit's map, which neither turns nor shears.
+template <class Real>
+struct ScaleMatrixT {
+    Real sx = 1;
+    Real sy = 1;
+    Real tx = 0;
+    Real ty = 0;
+};
+
+} // namespace ksacore::geom
+
 /// An affine map: (x, y) goes to (a x + c y + tx, b x + d y + ty).
 struct LXMatrix {
     LXReal a = 1;
@@ -157,6 +170,10 @@ struct LXMatrix {
     [[nodiscard]] std::optional<LXMatrix> Inverse() const;
     /// How much the matrix stretches the x and the y axis.
     LXPoint GetScale() const { return {std::hypot(a, b), std::hypot(c, d)}; }
+    ksacore::geom::ScaleMatrixT<float> GetUIMatrixF32() const
+    {
+        return {float(a), float(d), float(tx), float(ty)};
+    }
     bool IsIdentity() const { return *this == LXMatrix{}; }
 
     /// First this matrix, then the other.

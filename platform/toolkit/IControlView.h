@@ -75,7 +75,10 @@ public:
     /// Draws the region now, or with null whatever is invalid.
     virtual void ForceRedraw(HRGN region = nullptr, bool16 onlyIfVisible = true) = 0;
 
+    /// Follows the panorama of the boss, if it has one.
     virtual LXMatrix GetContentToWindowMatrix() const = 0;
+    /// The panorama has changed: a view that keeps anything computed from that matrix forgets it.
+    virtual void InvalidateTransform() = 0;
     /// The view's top-left corner in window coordinates.
     virtual LXPoint GetViewOrigin() const = 0;
     /// The top-left corner of the window's content in global coordinates.

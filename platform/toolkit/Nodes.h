@@ -66,6 +66,13 @@ private:
 class UI_SubView : public UI_Node {
 public:
     using UI_Node::UI_Node;
+
+    /// From the coordinates of what it holds to its own.
+    void UI_SetMatrix(const ksacore::geom::ScaleMatrixT<float>& matrix) { fMatrix = matrix; }
+    const ksacore::geom::ScaleMatrixT<float>& UI_GetMatrix() const { return fMatrix; }
+
+private:
+    ksacore::geom::ScaleMatrixT<float> fMatrix;
 };
 
 /// Keeps the filter nodes, which run latest first. It doesn't count them: remove one before it ends.

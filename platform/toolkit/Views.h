@@ -56,6 +56,7 @@ public:
     void ForceRedraw(HRGN region = nullptr, bool16 onlyIfVisible = true) override;
 
     LXMatrix GetContentToWindowMatrix() const override;
+    void InvalidateTransform() override {}
     LXPoint GetViewOrigin() const override;
     LXPoint GetWindowOrigin() const override;
 

@@ -1,4 +1,5 @@
 #include "platform/host/ControlData.h"
+#include "platform/host/Panorama.h"
 #include "platform/host/Stream.h"
 #include "platform/host/Subject.h"
 #include "platform/host/Window.h"
@@ -192,7 +193,10 @@ void AbstractControlView::ForceRedraw(HRGN region, bool16 onlyIfVisible)
 
 LXMatrix AbstractControlView::GetContentToWindowMatrix() const
 {
-    return LXMatrix::Translation(GetViewOrigin());
+    LXMatrix matrix = LXMatrix::Translation(GetViewOrigin());
+    if (InterfacePtr<IPanorama> panorama{this})
+        panorama->UpdatePanoramaTransform(matrix);
+    return matrix;
 }
 
 LXPoint AbstractControlView::GetViewOrigin() const

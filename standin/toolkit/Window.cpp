@@ -6,8 +6,35 @@
 #include "standin/host/KeyFocusManager.h"
 #include "standin/host/Session.h"
 #include "standin/toolkit/Desktop.h"
+#include "standin/win32/DrawingObjects.h"
 
 namespace standin {
+
+namespace {
+
+RECT Scaled(const RECT& box, LXReal factor)
+{
+    return ToSys(LXMatrix::Scaling(factor, factor).Transform(LXRect{box}));
+}
+
+ScopedRegion Scaled(HRGN region, LXReal factor)
+{
+    ScopedRegion scaled = MakeRegion();
+    for (const RECT& box : RectsOf(region))
+        CombineRgn(scaled.get(), scaled.get(), MakeRegion(Scaled(box, factor)).get(), RGN_OR);
+    return scaled;
+}
+
+} // namespace
+
+ksaui::ui::OS_Window* WindowSurface::GetOSWindow()
+{
+    if (auto* node = dynamic_cast<ksaui::ui::OS_Window*>(GetToolkitNode(this)))
+        return node;
+    if (!fOwnOSWindow)
+        fOwnOSWindow = std::make_shared<ksaui::ui::OS_Window>(Peek<IControlView>(this));
+    return fOwnOSWindow.get();
+}
 
 IViewPort* WindowSurface::GetViewPort()
 {
@@ -44,24 +71,23 @@ void WindowSurface::Paint(HRGN region)
         } -> Draw(port, update.get());
 }
 
-ScopedRegion WindowSurface::Scroll(const POINT& delta, const RECT& area)
+ScopedRegion WindowSurface::ScrollPixels(const POINT& delta, const RECT& area, bool invalidate)
 {
     RECT target = area;
     OffsetRect(&target, delta.x, delta.y);
-    if (IntersectRect(&target, &target, &area)) {
-        const LXMatrix toPixels = LXMatrix::Scaling(fScale, fScale);
-        const RECT source = ToSys(toPixels.Transform(LXRect{target} - LXPoint{delta}));
-        GetPixels().CopyFrom(GetPixels(), source, ToSys(toPixels.Transform(LXRect{target}.LeftTop())));
-    }
+    if (IntersectRect(&target, &target, &area))
+        GetPixels().CopyFrom(GetPixels(), ToSys(LXRect{target} - LXPoint{delta}), {target.left, target.top});
 
     // What was waiting to be painted moves along with its pixels.
-    const ScopedRegion stale = CopyRegion(fInvalid.get());
+    const ScopedRegion stale = Scaled(fInvalid.get(), fScale);
     OffsetRgn(stale.get(), delta.x, delta.y);
     CombineRgn(stale.get(), stale.get(), MakeRegion(target).get(), RGN_AND);
-    Invalidate(stale.get());
+    Invalidate(Scaled(stale.get(), 1 / fScale).get());
 
     ScopedRegion uncovered = MakeRegion(area);
     CombineRgn(uncovered.get(), uncovered.get(), MakeRegion(target).get(), RGN_DIFF);
+    if (invalidate)
+        Invalidate(Scaled(uncovered.get(), 1 / fScale).get());
     return uncovered;
 }
 
@@ -179,10 +205,10 @@ void Window::Deactivate()
 HRGN Window::SystemScroll(const POINT& delta, bool16 invalidate, RECT* area)
 {
     WindowSurface& surface = SurfaceOf(this);
-    ScopedRegion uncovered = surface.Scroll(delta, area ? *area : RootView()->GetBBox());
-    if (invalidate)
-        surface.Invalidate(uncovered.get());
-    return uncovered.release();
+    const LXReal scale = surface.GetResolutionScale();
+    const RECT box = Scaled(area ? *area : RootView()->GetBBox(), scale);
+    const ScopedRegion uncovered = surface.ScrollPixels(ToSys(LXPoint{delta} * scale), box, invalidate);
+    return Scaled(uncovered.get(), 1 / scale).release();
 }
 
 bool16 Window::IsOnScreen() const

@@ -3,6 +3,7 @@
 #include "platform/graphics/Port.h"
 #include "platform/host/Window.h"
 #include "platform/toolkit/IControlView.h"
+#include "platform/toolkit/OSWindow.h"
 #include "platform/win32/Regions.h"
 #include "standin/graphics/Pixels.h"
 
@@ -17,6 +18,9 @@ public:
 
     using CLXUnknown::CLXUnknown;
 
+    /// The boss's node if that is a window's, and else one of the surface's own.
+    ksaui::ui::OS_Window* GetOSWindow();
+
     /// The port is as large as the root view; a new size makes it all invalid.
     IViewPort* GetViewPort();
     Pixels& GetPixels();
@@ -29,10 +33,11 @@ public:
     HRGN GetInvalidRegion() const { return fInvalid.get(); }
     /// Has the root view draw the region, or with null what is invalid.
     void Paint(HRGN region = nullptr);
-    /// Moves the pixels inside the area, and answers what that uncovers.
-    ScopedRegion Scroll(const POINT& delta, const RECT& area);
+    /// Moves the pixels inside the area, and answers what that uncovers; all in real pixels.
+    ScopedRegion ScrollPixels(const POINT& delta, const RECT& area, bool invalidate);
 
 private:
+    std::shared_ptr<ksaui::ui::OS_Window> fOwnOSWindow;
     InterfacePtr<IViewPort> fPort;
     LXReal fScale = 1;
     ScopedRegion fInvalid = MakeRegion();

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "platform/host/Geometry.h"
+
+/// Tells a query for bounds in which coordinates to answer.
+struct MatrixRecord {
+    /// The kind whose coordinates the matrix leads to.
+    static constexpr int32 kPlainMatrix = 0;
+
+    int32 kind = kPlainMatrix;
+    LXMatrix matrix{};
+};

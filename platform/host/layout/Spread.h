@@ -1,0 +1,13 @@
+#pragma once
+
+#include "platform/host/MatrixRecord.h"
+#include "platform/host/Unknown.h"
+
+/// Pages that lie side by side.
+class ISpread : public ILXUnknown {
+public:
+    static constexpr LXIID kIID{0x502};
+
+    /// The bounds of its pages on the pasteboard, under the record's matrix.
+    virtual LXRect GetPagesBounds(const MatrixRecord& coordinates) const = 0;
+};

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/host/ScreenInfo.h"
+#include "standin/host/Host.h"
+
+namespace standin {
+
+/// What IScreenInfo answers beyond the desktop's one screen.
+struct Screens : HostState {
+    LXReal pixelsPerInch = 96;
+    /// Real pixels to a unit, for what is in no window.
+    float scaleFactor = 1;
+    LXRect clientRect{0, 0, 1920, 1200};
+    RECT cascadeArea{0, 0, 1920, 1200};
+    RECT defaultWindowRect{0, 0, 800, 600};
+};
+
+void InstallScreens();
+
+} // namespace standin
