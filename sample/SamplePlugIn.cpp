@@ -1,6 +1,8 @@
 #include "sample/SamplePlugIn.h"
 
 #include "sample/Widgets.h"
+#include "sample/dialogs/AlertViews.h"
+#include "sample/dialogs/MarginsDialog.h"
 #include "sample/scenes/Scenes.h"
 #include "sample/windows/ScrolledView.h"
 #include "standin/toolkit/Desktop.h"
@@ -14,9 +16,13 @@ void Define()
 {
     DefineWidgets();
     DefineScrolledView();
+    DefineDialogs();
+    DefineAlertViews();
+    DefineMarginsDialog();
 }
 
 constexpr Scene kScenes[] = {
+    {"dialogs", PlayDialogs},
     {"focus", PlayFocus},
 };
 

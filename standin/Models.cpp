@@ -14,6 +14,7 @@
 #include "standin/host/ServiceRegistry.h"
 #include "standin/host/Session.h"
 #include "standin/host/dialogs/Alerts.h"
+#include "standin/host/dialogs/Dialogs.h"
 #include "standin/host/styles/StyleTables.h"
 #include "standin/host/text/Story.h"
 #include "standin/host/values/Measurement.h"
@@ -29,6 +30,7 @@ void standin::InstallModels()
     InstallAlerts();
     InstallCommands();
     InstallCursors();
+    InstallDialogs();
     InstallDispatcher();
     InstallDocuments();
     InstallKeyFocusManager();

@@ -2,7 +2,7 @@
 
 #include "platform/host/Events.h"
 
-class CursorSpec;
+struct CursorSpec;
 
 /// A widget from which something can be dragged.
 class IDragDropSource : public ILXUnknown {
@@ -21,6 +21,8 @@ public:
 
     /// Runs the drag that the press begins.
     virtual void StartDrag(IDragDropSource* source, IEvent* event, uint32 options = kNoDragOptions) = 0;
+    /// Told as each modal dialog begins and ends.
+    virtual void SetModalDialogRunning(bool16 /*running*/) {}
 };
 
 /// Follows the pointer from a press until it has moved far enough for a drag, or the button comes up.

@@ -62,7 +62,7 @@ private:
 /// Text for the user to read. It starts as a key of the translation tables, unless it is marked otherwise.
 class LXString : public WideString {
 public:
-    enum TranslateDuringCall { kKeepAsKey = 0, kTranslateNow = 1 };
+    enum TranslateDuringCall { kTranslateNow = 0, kKeepAsKey = 1 };
     enum WhiteSpace { kAllSpace = 0, kLeadingSpace = 1, kTrailingSpace = 2, kOuterSpace = 3 };
     /// The precision at which a number is written with just the digits that bring it back.
     static constexpr int32 kFullPrecision = -1;

@@ -8,7 +8,8 @@
 
 namespace ksaui::inkrig {
 class Inkrig;
-}
+class SupplierInterface;
+} // namespace ksaui::inkrig
 
 namespace ksaui::ui {
 
@@ -80,6 +81,9 @@ class UI_NodeManager {
 public:
     /// With mayBeAbsent, null while the toolkit is not running.
     static UI_NodeManager* Get(bool mayBeAbsent);
+
+    /// What a node needs to make canvases of the operating system's kind.
+    const inkrig::SupplierInterface* GetOSDrawSupplier() const;
 
     virtual void AddKeyboardEventFilterNode(UI_Node* node) = 0;
     virtual void RemoveKeyboardEventFilterNode(UI_Node* node) = 0;

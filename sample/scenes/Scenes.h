@@ -4,6 +4,7 @@
 
 namespace sample {
 
+void PlayDialogs(Stage& stage);
 void PlayFocus(Stage& stage);
 
 } // namespace sample

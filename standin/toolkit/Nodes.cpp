@@ -81,6 +81,12 @@ UI_NodeManager* UI_NodeManager::Get(bool mayBeAbsent)
     return manager.isRunning || !mayBeAbsent ? &manager : nullptr;
 }
 
+/// The stand-in's canvases need none.
+const ksaui::inkrig::SupplierInterface* UI_NodeManager::GetOSDrawSupplier() const
+{
+    return nullptr;
+}
+
 void UI_Node::UI_GainKeyboardFocus(FocusChangeReason)
 {
     RequestKeyFocusFor(fView);

@@ -62,10 +62,11 @@ void LoadedModule::TellDllMain(DWORD reason)
 
 DWORD GetModuleFileNameW(HMODULE module, WCHAR* buffer, DWORD size)
 {
-    if (!module || size == 0)
+    if (size == 0)
         return 0;
 
-    const std::u16string_view path = reinterpret_cast<standin::LoadedModule*>(module)->fPath.Units();
+    const std::u16string_view path = module ? reinterpret_cast<standin::LoadedModule*>(module)->fPath.Units()
+                                            : standin::The<standin::Process>().executable.Units();
     const std::size_t copied = path.copy(buffer, size - 1);
     buffer[copied] = 0;
     return copied < path.size() ? size : copied;

@@ -2,6 +2,7 @@
 
 #include "platform/host/Strings.h"
 #include "platform/win32/System.h"
+#include "standin/host/Host.h"
 
 #include <filesystem>
 
@@ -9,6 +10,11 @@ namespace standin {
 
 /// The file system shows as drive Z:.
 WideString ToWindowsPath(const std::filesystem::path& path);
+
+/// The running program, which is the module that a null handle names.
+struct Process : HostState {
+    WideString executable = "C:\\Program Files\\Verdanta\\Verdanta.exe";
+};
 
 /// A library in memory, loaded as Windows loads one: its DllMain is told at both ends.
 class LoadedModule {

@@ -1,0 +1,106 @@
+#include "sample/dialogs/MarginsDialog.h"
+
+#include "dialogs/base/CDialogController.h"
+#include "platform/host/dialogs/Alerts.h"
+#include "standin/host/Bosses.h"
+#include "standin/host/Commands.h"
+
+using namespace standin;
+
+namespace sample {
+
+namespace {
+
+constexpr ClassID kMarginsPanelBoss = ClassID::Named("MarginsPanelBoss");
+constexpr LXReal kNarrowestPrintable = 9;
+constexpr int32 kNarrowMarginWarning = 1;
+
+using Margin = LXReal PageMargins::*;
+constexpr KeyValuePair<WidgetID, Margin> kFields[] = {{kTopMarginID, &PageMargins::top},
+                                                      {kBottomMarginID, &PageMargins::bottom}};
+
+class SetMarginCommand : public Command {
+public:
+    SetMarginCommand(ILXUnknown* boss, Margin margin, LXReal value)
+        : Command(boss), fMargin(margin), fValue(value)
+    {
+    }
+
+protected:
+    ErrorCode Do() override
+    {
+        LXReal& margin = The<PageMargins>().*fMargin;
+        RecordUndo([&margin, before = std::exchange(margin, fValue)] { margin = before; });
+        return kSuccess;
+    }
+
+private:
+    Margin fMargin;
+    LXReal fValue;
+};
+
+bool UserAcceptsNarrowMargin()
+{
+    const int16 answer = CAlert::WarningAlertWithDontShowAgain(
+        "Most printers cannot reach a margin this narrow.", kNarrowMarginWarning, /*hasCancel=*/true);
+    return answer == CAlert::kOK || answer == CAlert::kOKAndNeverAgain;
+}
+
+class MarginsController : public CDialogController {
+public:
+    using CDialogController::CDialogController;
+
+protected:
+    void InitializeDialogFields(IActiveContext*) override
+    {
+        for (const auto& [field, margin] : kFields) {
+            LXString text;
+            text.AppendNumber(The<PageMargins>().*margin);
+            SetTextControlData(field, text);
+        }
+    }
+
+    WidgetID ValidateDialogFields(IActiveContext*) override
+    {
+        for (const auto& [field, margin] : kFields) {
+            bool16 isNumber = true;
+            const LXReal value = GetTextControlData(field).GetAsDouble(&isNumber);
+            if (!isNumber || value < 0 || (value < kNarrowestPrintable && !UserAcceptsNarrowMargin()))
+                return field;
+        }
+        return kAllFieldsValid;
+    }
+
+    void ApplyDialogFields(IActiveContext*, const WidgetID&) override
+    {
+        for (const auto& [field, margin] : kFields)
+            CmdUtils::ProcessCommand(Make<SetMarginCommand>(margin, GetTextControlData(field).GetAsDouble()));
+    }
+};
+
+} // namespace
+
+void DefineMarginsDialog()
+{
+    DefineBoss(kMarginsPanelBoss).Like(kDialogPanelBoss).With<MarginsController>();
+}
+
+Widget MarginsPanel(bool withPreview)
+{
+    Widget panel{
+        .boss = kMarginsPanelBoss,
+        .frame = {0, 0, 300, 128},
+        .text = "Margins",
+        .children = {Label({16, 16, 76, 40}, "Top:", kTopMarginID),
+                     {kEditBoxBoss, kTopMarginID, {80, 16, 170, 40}},
+                     Label({16, 48, 76, 72}, "Bottom:", kBottomMarginID),
+                     {kEditBoxBoss, kBottomMarginID, {80, 48, 170, 72}},
+                     OKButton({196, 16}),
+                     CancelButton({196, 48})},
+    };
+    if (withPreview)
+        panel.children.push_back(PreviewCheckBox({196, 88}));
+    return panel;
+}
+
+} // namespace sample

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/toolkit/Inkrig.h"
+
+#include <vector>
+
+namespace standin {
+
+enum class AlertPicture { kNone, kInformation, kQuestion, kWarning, kError };
+
+/// A message box of the toolkit or of the system, as the user sees it.
+struct ShownBox {
+    struct Button {
+        int32 id;
+        LXString label;
+        bool showsMnemonic = true;
+    };
+
+    LXString caption;
+    LXString message;
+    AlertPicture picture = AlertPicture::kNone;
+    std::vector<Button> buttons{};
+    /// The IDs of the buttons that Return and Escape press; 0 for none.
+    int32 defaultButton = 0;
+    int32 escapeButton = 0;
+    HWND parent = nullptr;
+    /// As a system box was given it.
+    UINT systemStyle = 0;
+};
+
+/// Shows the box in a window, and answers the ID of the button pressed; 0 when the window was closed.
+int32 RunMessageBox(const ShownBox& box);
+
+// Each fails when the front window is no message box.
+const ShownBox& FrontMessageBox();
+/// The middle of the button with that label, on the screen.
+POINT MessageBoxButton(const LXString& label);
+
+void DrawAlertPicture(ksaui::inkrig::Inkrig* canvas, const LXRect& square, AlertPicture picture);
+
+} // namespace standin
