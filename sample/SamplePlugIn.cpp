@@ -1,6 +1,7 @@
 #include "sample/SamplePlugIn.h"
 
 #include "sample/Widgets.h"
+#include "sample/controls/Controls.h"
 #include "sample/dialogs/AlertViews.h"
 #include "sample/dialogs/MarginsDialog.h"
 #include "sample/scenes/Scenes.h"
@@ -15,6 +16,7 @@ namespace {
 void Define()
 {
     DefineWidgets();
+    DefineControls();
     DefineScrolledView();
     DefineDialogs();
     DefineAlertViews();

@@ -9,10 +9,13 @@
 #include "standin/host/Documents.h"
 #include "standin/host/KeyFocusManager.h"
 #include "standin/host/LayoutUtils.h"
+#include "standin/host/PageAndAngleUtils.h"
+#include "standin/host/PopupMenus.h"
 #include "standin/host/Scrap.h"
 #include "standin/host/Screens.h"
 #include "standin/host/ServiceRegistry.h"
 #include "standin/host/Session.h"
+#include "standin/host/Shortcuts.h"
 #include "standin/host/dialogs/Alerts.h"
 #include "standin/host/dialogs/Dialogs.h"
 #include "standin/host/styles/StyleTables.h"
@@ -36,10 +39,13 @@ void standin::InstallModels()
     InstallKeyFocusManager();
     InstallLayoutUtils();
     InstallMeasurement();
+    InstallPageAndAngleUtils();
+    InstallPopupMenus();
     InstallPorts();
     InstallScrap();
     InstallScreens();
     InstallServiceRegistry();
+    InstallShortcuts();
     InstallStories();
     InstallStyleTables();
     InstallTheme();

@@ -200,3 +200,10 @@ bool16 MakeKeyFocusTarget(IEventHandler* handler)
     const auto focusHandler = QueryKeyFocusHandler(handler);
     return focusHandler && focusHandler->SetCurrentTargetEventHandler(handler, /*askHolder=*/true);
 }
+
+void ClearKeyFocusIfHeldBy(const IEventHandler* handler)
+{
+    const auto manager = QueryApplicationService<IKeyFocusManager>();
+    if (manager && manager->GetKeyFocusHandler() == handler)
+        manager->ClearKeyFocus(/*askHolder=*/true);
+}

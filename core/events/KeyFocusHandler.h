@@ -50,3 +50,6 @@ GIZMOTRAY_EXPORT InterfacePtr<IKeyFocusHandler> QueryKeyFocusHandler(IEventHandl
 /// Makes the handler the current target of the key-focus handler that serves it.
 /// False when there is none, or when the holder of key focus refuses.
 GIZMOTRAY_EXPORT bool16 MakeKeyFocusTarget(IEventHandler* handler);
+
+/// Leaves the application without key focus, if this handler has it and is willing to give it up.
+GIZMOTRAY_EXPORT void ClearKeyFocusIfHeldBy(const IEventHandler* handler);

@@ -15,6 +15,8 @@ public:
     virtual IEventHandler* GetKeyFocusHandler() const = 0;
     /// Asks the holder whether it is willing to give key focus up. True when there is none.
     virtual bool16 CanGiveUpKeyFocus() = 0;
+    /// Notes the handler in a palette that key focus is leaving, so that the user can send it back there.
+    virtual void RememberPaletteFocus(IEventHandler* handler) = 0;
     /// As ClearKeyFocus, but only if the holder is inside the window.
     virtual bool16 ClearKeyFocusIn(IWindow* window, bool16 askHolder) = 0;
 };

@@ -2,8 +2,8 @@
 
 #include "platform/graphics/Text.h"
 #include "platform/host/Session.h"
+#include "platform/toolkit/IControlView.h"
 
-class IControlView;
 class IEventHandler;
 class IGraphicsPort;
 
@@ -19,6 +19,8 @@ public:
     virtual void ConvertNumberTextForReading(LXString& text) const = 0;
     virtual void ConvertNumberTextForDisplay(LXString& text) const = 0;
 
+    /// Whether the widget is in a palette, and not in a dialog.
+    virtual bool16 IsInPalette(const IControlView* widget) const = 0;
     /// Presses the handler's widget, as a click of the user would.
     virtual void Click(IEventHandler* handler) = 0;
     /// Whether the widget is one of a group in which Tab stops only once; if so, whether it stops here.
@@ -36,6 +38,13 @@ InterfacePtr<Interface> QueryRelatedWidget(const ILXUnknown* from, const WidgetI
 {
     const auto utils = UtilsBoss::QueryUtils<IWidgetUtils>();
     return utils ? Typed<Interface>(utils->QueryRelatedWidget(from, id, iid)) : nullptr;
+}
+
+/// The boss of the panel that holds the widget; null without one.
+inline ILXUnknown* GetParentWidget(const ILXUnknown* widget)
+{
+    const InterfacePtr<IWidgetParent> link{widget};
+    return link ? link->GetParent() : nullptr;
 }
 
 inline void ClickWidget(IEventHandler* handler)

@@ -44,6 +44,9 @@ public:
         return QueryOwnOrEnclosing<IWindow>(fHolder.Get()) != window || ClearKeyFocus(askHolder);
     }
 
+    void RememberPaletteFocus(IEventHandler* handler) override { fInPalette = handler; }
+    IEventHandler* GetRememberedPaletteFocus() const { return fInPalette.Get(); }
+
 private:
     void TakeFromHolder()
     {
@@ -71,6 +74,7 @@ private:
     }
 
     WeakPtr<IEventHandler> fHolder;
+    WeakPtr<IEventHandler> fInPalette;
     /// The handler that is being told to give key focus up, and is not to be told again meanwhile.
     IEventHandler* fLeaving = nullptr;
 };
@@ -86,6 +90,11 @@ IEventHandler* KeyFocusHolder()
 {
     const InterfacePtr<IKeyFocusManager> manager{Application()};
     return manager ? manager->GetKeyFocusHandler() : nullptr;
+}
+
+IEventHandler* RememberedPaletteFocus()
+{
+    return As<KeyFocusManager>(Application())->GetRememberedPaletteFocus();
 }
 
 bool HasKeyFocus(const ILXUnknown* widget)

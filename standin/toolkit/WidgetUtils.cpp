@@ -2,6 +2,8 @@
 
 #include "platform/graphics/Port.h"
 #include "platform/host/SessionLocale.h"
+#include "platform/host/Window.h"
+#include "platform/host/dialogs/Dialog.h"
 #include "platform/toolkit/ButtonData.h"
 #include "platform/toolkit/PanelControlData.h"
 #include "platform/toolkit/TextControlData.h"
@@ -47,6 +49,11 @@ void WidgetUtils::ConvertNumberTextForReading(LXString& text) const
 void WidgetUtils::ConvertNumberTextForDisplay(LXString& text) const
 {
     ReplaceAll(text, kDecimalPoint, QuerySessionService<ISessionLocale>()->GetDecimalSeparator());
+}
+
+bool16 WidgetUtils::IsInPalette(const IControlView* widget) const
+{
+    return QueryEnclosing<IWindow>(widget) && !QueryEnclosing<IDialog>(widget);
 }
 
 void WidgetUtils::Click(IEventHandler* handler)

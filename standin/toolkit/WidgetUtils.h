@@ -16,6 +16,7 @@ public:
                                                 LXIID iid) const override;
     void ConvertNumberTextForReading(LXString& text) const override;
     void ConvertNumberTextForDisplay(LXString& text) const override;
+    bool16 IsInPalette(const IControlView* widget) const override;
     void Click(IEventHandler* handler) override;
     bool16 SharesTabStop(const IControlView* widget, bool16& isTheStop, bool16 mustBeEnabled) const override;
     void DrawBackground(const IControlView* view, IGraphicsPort* port, const LXRect* area) const override;
