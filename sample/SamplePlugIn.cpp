@@ -4,6 +4,7 @@
 #include "sample/controls/Controls.h"
 #include "sample/dialogs/AlertViews.h"
 #include "sample/dialogs/MarginsDialog.h"
+#include "sample/fields/Fields.h"
 #include "sample/scenes/Scenes.h"
 #include "sample/windows/ScrolledView.h"
 #include "standin/toolkit/Desktop.h"
@@ -17,6 +18,7 @@ void Define()
 {
     DefineWidgets();
     DefineControls();
+    DefineFields();
     DefineScrolledView();
     DefineDialogs();
     DefineAlertViews();
@@ -25,6 +27,7 @@ void Define()
 
 constexpr Scene kScenes[] = {
     {"dialogs", PlayDialogs},
+    {"fields", PlayFields},
     {"focus", PlayFocus},
 };
 

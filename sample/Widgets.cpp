@@ -3,6 +3,8 @@
 #include "core/data/AssociatedWidgetAttributes.h"
 #include "core/data/CPanelControlData.h"
 #include "core/data/CVDControlData.h"
+#include "core/editbox/EditBoxViews.h"
+#include "core/editbox/EditboxScrapSuite.h"
 #include "core/events/CEventHandler.h"
 #include "core/events/KeyFocusHandler.h"
 #include "platform/toolkit/EventHandlers.h"
@@ -41,7 +43,7 @@ void DefineWidgets()
 
     DefineBoss(kWindowBoss)
         .Like(kPanelBoss)
-        .With<KSErasablePanelView>()
+        .With<CVDErasablePanelView>()
         .With<HostedWindow>()
         .With<Window>()
         .With<WindowSurface>()
@@ -71,7 +73,8 @@ void DefineWidgets()
 
     DefineBoss(kEditBoxBoss)
         .Like(kWidgetBoss)
-        .With<KSEditBoxView>()
+        .With<CVDEditBoxView>()
+        .With<EditboxScrapSuite>()
         .With<CVDEditBoxAttributes>()
         .With<CVDEditBoxTextControlData>()
         .With<KSEditBoxEventHandler>();

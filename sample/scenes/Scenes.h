@@ -5,6 +5,7 @@
 namespace sample {
 
 void PlayDialogs(Stage& stage);
+void PlayFields(Stage& stage);
 void PlayFocus(Stage& stage);
 
 } // namespace sample

@@ -3,6 +3,7 @@
 #include "platform/host/Stream.h"
 #include "platform/host/Subject.h"
 #include "platform/host/dialogs/Alerts.h"
+#include "platform/host/dialogs/DialogParts.h"
 #include "platform/toolkit/EditBoxData.h"
 #include "platform/toolkit/EventHandlers.h"
 #include "platform/toolkit/Inkrig.h"
@@ -127,6 +128,8 @@ void RejectEntry(const ILXUnknown* box, const LXString& reason, bool restore)
         RestoreLastEntry(box);
     if (Editor editor{box}; editor.IsComplete())
         editor.SelectAll();
+    if (const auto hasFailed = QueryEnclosing<IDialogValidationStatus>(box))
+        hasFailed->Set(true);
 
     // The alert takes key focus away, which has the entry checked once more.
     if (!reason.IsEmpty() && !CAlert::GetIsAlertShown())
