@@ -60,6 +60,8 @@ void PlayFields(Stage& stage)
     Require(enter(kWidthID, "5/2 in") == "2.5 in", "a field takes the unit of its entry");
     Require(enter(kGutterID, "5+10%") == "5.5 mm", "a percentage is a share of the other operand");
     Require(enter(kTintID, "100/3") == "33.33%", "a percentage is shown with its sign");
+
+    PlayControlsBesideFields(stage);
 }
 
 } // namespace sample

@@ -4,12 +4,14 @@
 #include "core/controls/ShortcutEditBoxEH.h"
 #include "core/data/AssociatedWidgetAttributes.h"
 #include "core/events/KeyFocusHandler.h"
+#include "platform/host/InLineEditing.h"
 #include "platform/toolkit/EditBoxData.h"
 #include "platform/toolkit/PanelControlData.h"
 #include "sample/controls/Controls.h"
 #include "standin/host/Beep.h"
 #include "standin/host/KeyFocusManager.h"
 #include "standin/host/PopupMenus.h"
+#include "standin/toolkit/Controls.h"
 #include "standin/toolkit/NodeManager.h"
 #include "tests/support/HostTest.h"
 
@@ -49,6 +51,15 @@ struct EscapeCatcher : ksaui::ui::UI_SubView {
     }
 
     int32 caught = 0;
+};
+
+struct EditedRow : CLXUnknown<IInLineEditController> {
+    using CLXUnknown::CLXUnknown;
+
+    bool16 IsBeingEdited() const override { return commits == 0; }
+    bool16 StopEditing(bool16 commit, bool16) override { return commit && ++commits > 0; }
+
+    int32 commits = 0;
 };
 
 struct Stroke {
@@ -180,6 +191,28 @@ TEST_F(ControlHandlers, ClicksReachTheAssociatedWidget)
     Peek<IAssociatedWidgetAttributes>(icon)->SetAssociatedWidgetID(kFieldID);
     user.Click(icon);
     EXPECT_TRUE(HasKeyFocus(FindDescendant(panel, kFieldID)));
+}
+
+TEST_F(ControlHandlers, ImportedTypeIconLeavesItsClicksToTheRow)
+{
+    const IControlView* icon = Show<StyleImportedTypeIconEH>(kStaticTextBoss);
+    Put<TriStateData>(panel);
+    Put<EyeballCheckboxEventHandler>(panel);
+    Listener row{panel, ITriStateControlData::kIID};
+    user.MultiClick(icon, 2);
+    EXPECT_THAT(row.Take(), ElementsAre(kSelectedMsg, kUnselectedMsg));
+}
+
+TEST_F(ControlHandlers, InPlaceEditBoxCommitsWhenItLosesKeyFocus)
+{
+    const IControlView* box = Show<InLineEditChildEditboxEH>(kEditBoxBoss);
+    const auto* row = Put<EditedRow>(panel);
+    for (int32 visit = 0; visit < 2; ++visit) {
+        user.ReplaceText(box, "Caption");
+        user.Key(kVirtualTabKey);
+        EXPECT_EQ(row->commits, 1);
+    }
+    EXPECT_EQ(TextOf(box), "Caption");
 }
 
 } // namespace
