@@ -61,6 +61,11 @@ private:
 
     bool ReduceToOneOperator(LXString& text);
     bool HandleOperator(std::u16string& text, char16_t sign, int32 count);
+    static int32 CountOperator(std::u16string_view text, char16_t sign);
+    static int32 CountAllOperators(std::u16string_view text);
+    static std::u16string_view GetLeft(std::u16string_view text);
+    static std::u16string_view FirstOperation(std::u16string_view text, char16_t sign);
+
     std::optional<LXReal> EvaluateLastStep(const LXString& text, bool16& error);
     LXReal EvaluatePercentage(const LXString& text, bool16& error);
     bool ReadOperands(Operand& left, char16_t sign, Operand& right);

@@ -63,35 +63,6 @@ std::size_t SignLength(std::u16string_view text)
     return text.starts_with(kMinus) ? 1 : 0;
 }
 
-int32 CountOperator(std::u16string_view text, char16_t sign)
-{
-    return static_cast<int32>(std::ranges::count(text.substr(SignLength(text)), sign));
-}
-
-int32 CountAllOperators(std::u16string_view text)
-{
-    int32 count = 0;
-    for (const char16_t sign : kOperators)
-        count += CountOperator(text, sign);
-    return count;
-}
-
-/// The text through its last operator; empty when it has none.
-std::u16string_view GetLeft(std::u16string_view text)
-{
-    const std::size_t last = text.find_last_of(kOperators);
-    return text.substr(0, last == kNowhere ? 0 : last + 1);
-}
-
-/// The first operation of that kind, with both its operands. Only a sum takes a leading sign along.
-std::u16string_view FirstOperation(std::u16string_view text, char16_t sign)
-{
-    const std::size_t index =
-        IsAddType(sign) ? text.find_first_of(kAddOperators, SignLength(text)) : text.find(sign);
-    const std::size_t start = IsAddType(sign) ? 0 : GetLeft(text.substr(0, index)).size();
-    return text.substr(0, text.find_first_of(kOperators, index + 1)).substr(start);
-}
-
 /// Beside any other operator, a minus is taken for a sign.
 std::size_t FindLastStepOperator(std::u16string_view text)
 {
@@ -174,6 +145,35 @@ bool CTextValue::HandleOperator(std::u16string& text, char16_t sign, int32 count
         text.replace(operation.data() - text.data(), operation.size(), result.Units());
     }
     return true;
+}
+
+int32 CTextValue::CountOperator(std::u16string_view text, char16_t sign)
+{
+    return static_cast<int32>(std::ranges::count(text.substr(SignLength(text)), sign));
+}
+
+int32 CTextValue::CountAllOperators(std::u16string_view text)
+{
+    int32 count = 0;
+    for (const char16_t sign : kOperators)
+        count += CountOperator(text, sign);
+    return count;
+}
+
+/// The text through its last operator; empty when it has none.
+std::u16string_view CTextValue::GetLeft(std::u16string_view text)
+{
+    const std::size_t last = text.find_last_of(kOperators);
+    return text.substr(0, last == kNowhere ? 0 : last + 1);
+}
+
+/// The first operation of that kind, with both its operands. Only a sum takes a leading sign along.
+std::u16string_view CTextValue::FirstOperation(std::u16string_view text, char16_t sign)
+{
+    const std::size_t index =
+        IsAddType(sign) ? text.find_first_of(kAddOperators, SignLength(text)) : text.find(sign);
+    const std::size_t start = IsAddType(sign) ? 0 : GetLeft(text.substr(0, index)).size();
+    return text.substr(0, text.find_first_of(kOperators, index + 1)).substr(start);
 }
 
 /// Nothing when the text has not even the shape of an operation or a percentage.

@@ -112,6 +112,9 @@ void Reformat(ITextValue* value)
         value->SetControlState(ITextValue::kShowsBlank, /*invalidate=*/true, /*notify=*/false);
     else
         value->ReformatText(/*invalidate=*/true, /*notify=*/false);
+
+    if (Editor editor{value}; editor.IsComplete())
+        editor.SelectAll();
 }
 
 void RestoreLastEntry(const ILXUnknown* box)
