@@ -7,6 +7,7 @@
 #include "sample/fields/Fields.h"
 #include "sample/scenes/Scenes.h"
 #include "sample/windows/ScrolledView.h"
+#include "sample/windows/Splitter.h"
 #include "standin/toolkit/Desktop.h"
 
 namespace sample {
@@ -20,6 +21,7 @@ void Define()
     DefineControls();
     DefineFields();
     DefineScrolledView();
+    DefineSplitter();
     DefineDialogs();
     DefineAlertViews();
     DefineMarginsDialog();
@@ -29,6 +31,7 @@ constexpr Scene kScenes[] = {
     {"dialogs", PlayDialogs},
     {"fields", PlayFields},
     {"focus", PlayFocus},
+    {"palettes", PlayPalettes},
 };
 
 } // namespace

@@ -21,6 +21,7 @@
 #include "standin/host/styles/StyleTables.h"
 #include "standin/host/text/Story.h"
 #include "standin/host/values/Measurement.h"
+#include "standin/toolkit/Splitter.h"
 #include "standin/toolkit/Widgets.h"
 
 void standin::InstallModels()
@@ -45,6 +46,7 @@ void standin::InstallModels()
     InstallScrap();
     InstallScreens();
     InstallServiceRegistry();
+    InstallSplitters();
     InstallShortcuts();
     InstallStories();
     InstallStyleTables();

@@ -7,6 +7,7 @@ namespace sample {
 void PlayDialogs(Stage& stage);
 void PlayFields(Stage& stage);
 void PlayFocus(Stage& stage);
+void PlayPalettes(Stage& stage);
 
 /// The second half of PlayFields, in a window of its own.
 void PlayControlsBesideFields(Stage& stage);

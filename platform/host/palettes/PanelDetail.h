@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/host/Geometry.h"
 #include "platform/host/R8Vector.h"
 #include "platform/host/Unknown.h"
 
@@ -15,6 +16,14 @@ public:
     virtual int16 GetDetailLevel() const = 0;
     virtual int16 GetNumDetailLevels() const = 0;
     virtual int16 GetDefaultDetailLevel() const = 0;
+};
+
+/// Detail levels that are sizes. A boss answers IPanelDetailController with the same implementation.
+class ISizePanelDetailController : public IPanelDetailController {
+public:
+    static constexpr LXIID kIID = LXIID::Named("ISizePanelDetailController");
+
+    virtual void SetDefaultSize(const LXPoint& size) = 0;
 };
 
 /// The IPanelDetailController for the rows of a panel's list box.

@@ -1,0 +1,3 @@
+#include "windows/menus/CActionComponent.h"
+
+CActionComponent::~CActionComponent() = default;
