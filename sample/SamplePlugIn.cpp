@@ -5,6 +5,8 @@
 #include "sample/dialogs/AlertViews.h"
 #include "sample/dialogs/MarginsDialog.h"
 #include "sample/fields/Fields.h"
+#include "sample/lists/NameList.h"
+#include "sample/lists/Outline.h"
 #include "sample/scenes/Scenes.h"
 #include "sample/windows/ScrolledView.h"
 #include "sample/windows/Splitter.h"
@@ -20,6 +22,9 @@ void Define()
     DefineWidgets();
     DefineControls();
     DefineFields();
+    DefineLists();
+    DefineNameList();
+    DefineOutline();
     DefineScrolledView();
     DefineSplitter();
     DefineDialogs();
@@ -28,10 +33,8 @@ void Define()
 }
 
 constexpr Scene kScenes[] = {
-    {"dialogs", PlayDialogs},
-    {"fields", PlayFields},
-    {"focus", PlayFocus},
-    {"palettes", PlayPalettes},
+    {"dialogs", PlayDialogs},   {"fields", PlayFields}, {"focus", PlayFocus},
+    {"palettes", PlayPalettes}, {"lists", PlayLists},
 };
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "platform/host/Window.h"
 #include "platform/toolkit/ButtonData.h"
+#include "platform/toolkit/TextControlData.h"
 #include "standin/toolkit/Widgets.h"
 
 namespace sample {
@@ -10,16 +11,15 @@ using standin::Widget;
 
 inline constexpr PluginID kSamplePlugIn = PluginID::Named("SamplePlugIn");
 
-/// A window whose root panel moves key focus.
-inline constexpr ClassID kWindowBoss = ClassID::Named("WindowBoss");
+/// A window whose root panel moves key focus, of a class in which a click gives it to a list.
+inline constexpr ClassID kWindowBoss{0x630};
 inline constexpr ClassID kPanelBoss = ClassID::Named("PanelBoss");
-inline constexpr ClassID kStaticTextBoss{0x620};
 /// A static text that stands for another widget.
 inline constexpr ClassID kLabelBoss = ClassID::Named("LabelBoss");
 inline constexpr ClassID kCheckBoxBoss = ClassID::Named("CheckBoxBoss");
 inline constexpr ClassID kEditBoxBoss = ClassID::Named("EditBoxBoss");
 
-/// Defines these bosses, and kPushButtonBoss.
+/// Defines these bosses, kPushButtonBoss and kStaticTextBoss.
 void DefineWidgets();
 
 Widget Label(const LXRect& frame, const LXString& text, WidgetID standsFor, ActionID action = kInvalidActionID);

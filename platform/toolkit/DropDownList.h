@@ -19,6 +19,8 @@ public:
     /// The user cannot choose a disabled row.
     virtual void DisableRow(int32 index, bool16 invalidate = true, bool16 notify = true) = 0;
     virtual bool16 IsRowEnabled(int32 index) const = 0;
+    /// Whether the list is open. One that opens only for the length of a call never is.
+    virtual bool16 IsDroppedDown() const { return false; }
 
     void Deselect(bool16 invalidate = true, bool16 notify = true) { Select(kNoSelection, invalidate, notify); }
 };

@@ -40,6 +40,9 @@ private:
     LXString fText;
 };
 
+/// The boss class of a plain static text.
+inline constexpr ClassID kStaticTextBoss{0x620};
+
 /// How a static text is set.
 class IStaticTextAttributes : public ILXUnknown {
 public:

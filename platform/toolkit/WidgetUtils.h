@@ -3,6 +3,7 @@
 #include "platform/graphics/Text.h"
 #include "platform/host/Session.h"
 #include "platform/toolkit/IControlView.h"
+#include "platform/win32/Regions.h"
 
 class IEventHandler;
 class IGraphicsPort;
@@ -30,6 +31,10 @@ public:
     virtual void DrawBackground(const IControlView* view, IGraphicsPort* port, const LXRect* area) const = 0;
     /// The font in which the widget shows its text just now.
     virtual const InterfaceFontInfo& GetWidgetFont(const IControlView* view) const = 0;
+    /// Whether the view need not be drawn again when key focus comes or goes.
+    virtual bool16 SuppressesFocusTrim(const IControlView* view) const = 0;
+    /// Deletes a widget that is in no panel, and those inside it, from their database if they have one.
+    virtual void DeleteWidget(IControlView* widget) = 0;
 };
 
 template <class Interface>
@@ -52,3 +57,16 @@ inline void ClickWidget(IEventHandler* handler)
     if (const auto utils = UtilsBoss::QueryUtils<IWidgetUtils>())
         utils->Click(handler);
 }
+
+/// What shows of the view, in window coordinates.
+ScopedRegion GetDrawRegion(const IControlView* view);
+
+namespace StringUtils {
+
+/// The size of one line as a widget draws it.
+inline LXPoint LXMeasureStringKestrinized(const LXString& text, const InterfaceFontInfo& font)
+{
+    return LXMeasureString(nullptr, text, font, /*hasMnemonics=*/false);
+}
+
+} // namespace StringUtils

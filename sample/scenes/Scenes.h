@@ -8,6 +8,7 @@ void PlayDialogs(Stage& stage);
 void PlayFields(Stage& stage);
 void PlayFocus(Stage& stage);
 void PlayPalettes(Stage& stage);
+void PlayLists(Stage& stage);
 
 /// The second half of PlayFields, in a window of its own.
 void PlayControlsBesideFields(Stage& stage);

@@ -26,6 +26,12 @@ PangoLayout* LayOut(const WideString& text, const InterfaceFontInfo& font)
         return made;
     }();
 
+    // A text is usually measured and then drawn.
+    static std::optional<std::pair<WideString, InterfaceFontInfo>> laidOut;
+    if (laidOut && laidOut->first == text && laidOut->second == font)
+        return layout;
+    laidOut = {text, font};
+
     PangoFontDescription* description = pango_font_description_new();
     pango_font_description_set_family(description, font.family.c_str());
     pango_font_description_set_absolute_size(description, font.size * PANGO_SCALE);

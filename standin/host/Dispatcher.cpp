@@ -1,6 +1,7 @@
 #include "standin/host/Dispatcher.h"
 
 #include "platform/host/KeyFocus.h"
+#include "platform/toolkit/tree/TreeView.h"
 #include "standin/host/KeyFocusManager.h"
 #include "standin/host/Session.h"
 #include "standin/toolkit/Desktop.h"
@@ -23,6 +24,15 @@ public:
 bool IsRelease(const IEvent* event)
 {
     return event->GetType() >= IEvent::kLButtonUp && event->GetType() <= IEvent::kMButtonUp;
+}
+
+/// From the outermost widget inward.
+bool OfferToPreChildHandlers(const IControlView* widget, IEvent* event)
+{
+    if (!widget)
+        return false;
+    return OfferToPreChildHandlers(QueryEnclosing<IControlView>(widget), event) ||
+           (widget->IsEnabled() && Send(Peek<IEventHandler>(widget, kPreChildEventHandlerIID), event));
 }
 
 bool MoveKeyFocusByTab(bool forward)
@@ -119,6 +129,9 @@ bool Dispatcher::DeliverPointerEvent(IEvent* event)
 
     auto widget = Hold(The<Desktop>().WidgetAt(event->GetGlobalPoint()));
     NoteHovered(widget);
+    if (OfferToPreChildHandlers(widget, event))
+        return true;
+
     for (; widget; widget = QueryEnclosing<IControlView>(widget)) {
         const InterfacePtr<IEventHandler> handler{widget};
         if (!handler || !widget->IsEnabled())

@@ -28,6 +28,25 @@ std::u16string UnitsFrom(char32_t character)
     return {U16_LEAD(character), U16_TRAIL(character)};
 }
 
+int32 CompareUnits(std::u16string_view a, std::u16string_view b, bool caseSensitive)
+{
+    if (caseSensitive)
+        return std::clamp(a.compare(b), -1, 1);
+
+    // ASCII, which is most text, needs no tables.
+    const auto isAscii = [](char16_t unit) { return unit < 0x80; };
+    const auto fold = [](char16_t unit) { return unit >= u'A' && unit <= u'Z' ? unit - u'A' + u'a' : unit; };
+    for (; !a.empty() && !b.empty() && isAscii(a[0]) && isAscii(b[0]); a.remove_prefix(1), b.remove_prefix(1)) {
+        if (const int32 order = fold(a[0]) - fold(b[0]))
+            return std::clamp(order, -1, 1);
+    }
+
+    UErrorCode status = U_ZERO_ERROR;
+    const int32 order = u_strCaseCompare(a.data(), static_cast<int32>(a.size()), b.data(),
+                                         static_cast<int32>(b.size()), U_FOLD_CASE_DEFAULT, &status);
+    return std::clamp(order, -1, 1);
+}
+
 } // namespace
 
 const LXString kNullString;
@@ -178,18 +197,13 @@ LXString LXString::Substring(int32 position, int32 count) const
 
 int32 LXString::Compare(bool16 caseSensitive, const LXString& other) const
 {
-    UErrorCode status = U_ZERO_ERROR;
-    const int32 order = caseSensitive ? Units().compare(other.Units())
-                                      : u_strCaseCompare(Units().data(), UTF16Length(), other.Units().data(),
-                                                         other.UTF16Length(), U_FOLD_CASE_DEFAULT, &status);
-    return std::clamp(order, -1, 1);
+    return CompareUnits(Units(), other.Units(), caseSensitive);
 }
 
 bool16 LXString::IsEqual(const LXString& other, bool16 caseSensitive, bool16 overOtherLength) const
 {
-    if (overOtherLength)
-        return Substring(0, other.CharCount()).IsEqual(other, caseSensitive);
-    return Compare(caseSensitive, other) == 0;
+    return CompareUnits(overOtherLength ? UnitsOf(0, other.CharCount()) : Units(), other.Units(),
+                        caseSensitive) == 0;
 }
 
 void LXString::ToUpper()

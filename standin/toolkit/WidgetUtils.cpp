@@ -1,6 +1,7 @@
 #include "standin/toolkit/WidgetUtils.h"
 
 #include "platform/graphics/Port.h"
+#include "platform/host/DataBase.h"
 #include "platform/host/SessionLocale.h"
 #include "platform/host/Window.h"
 #include "platform/host/dialogs/Dialog.h"
@@ -9,6 +10,7 @@
 #include "platform/toolkit/TextControlData.h"
 #include "standin/graphics/Theme.h"
 #include "standin/host/Dispatcher.h"
+#include "standin/toolkit/Widgets.h"
 
 using ksaui::ui::UI_PointerEvent;
 
@@ -92,6 +94,22 @@ void WidgetUtils::DrawBackground(const IControlView* view, IGraphicsPort* port, 
     port->FillRect(area ? *area : view->GetLocalFrame());
 }
 
+bool16 WidgetUtils::SuppressesFocusTrim(const IControlView* view) const
+{
+    return !view->IsVisible(/*mustBeInWindow=*/true);
+}
+
+void WidgetUtils::DeleteWidget(IControlView* widget)
+{
+    IDataBase* dataBase = GetDataBase(widget);
+    if (!dataBase)
+        return;
+
+    if (InterfacePtr<IPanelControlData> panel{widget})
+        panel->ReleaseAll(/*deletePersistent=*/true);
+    dataBase->DeleteUID(GetUID(widget));
+}
+
 const InterfaceFontInfo& WidgetUtils::FontOf(const ILXUnknown* widget)
 {
     const InterfacePtr<IStaticTextAttributes> attributes{widget};
@@ -99,3 +117,8 @@ const InterfaceFontInfo& WidgetUtils::FontOf(const ILXUnknown* widget)
 }
 
 } // namespace standin
+
+ScopedRegion GetDrawRegion(const IControlView* view)
+{
+    return MakeRegion(standin::VisibleBoxOf(view));
+}

@@ -21,6 +21,8 @@ public:
     bool16 SharesTabStop(const IControlView* widget, bool16& isTheStop, bool16 mustBeEnabled) const override;
     void DrawBackground(const IControlView* view, IGraphicsPort* port, const LXRect* area) const override;
     const InterfaceFontInfo& GetWidgetFont(const IControlView* view) const override { return FontOf(view); }
+    bool16 SuppressesFocusTrim(const IControlView* view) const override;
+    void DeleteWidget(IControlView* widget) override;
 
     static const InterfaceFontInfo& FontOf(const ILXUnknown* widget);
 };

@@ -13,6 +13,12 @@ inline constexpr WidgetID kVerticalScrollBarWidgetID{0x61D};
 /// The child of a tree view that holds the row widgets, from the top down.
 inline constexpr WidgetID kNodePanelWidgetID{0x61F};
 
+/// A widget's second IEventHandler, which sees a pointer event before the widgets inside it do.
+inline constexpr LXIID kPreChildEventHandlerIID = LXIID::Named("PreChildEventHandler");
+
+/// The classes of window in which a plain click gives a tree key focus.
+inline constexpr ClassID kClickToFocusWindowBosses[] = {ClassID{0x630}, ClassID{0x631}, ClassID{0x632}};
+
 // Announced on the protocol ITreeViewController::kIID; the last two on IListControlData::kIID as well.
 inline constexpr ClassID kListSelectionChangedMsg{0x76B};
 inline constexpr ClassID kListSelectionChangedByUserMsg{0x76C};

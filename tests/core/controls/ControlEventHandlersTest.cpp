@@ -57,6 +57,8 @@ struct EditedRow : CLXUnknown<IInLineEditController> {
     using CLXUnknown::CLXUnknown;
 
     bool16 IsBeingEdited() const override { return commits == 0; }
+    bool16 BeginEditing() override { return false; }
+    void SyncFilteringNode() override {}
     bool16 StopEditing(bool16 commit, bool16) override { return commit && ++commits > 0; }
 
     int32 commits = 0;

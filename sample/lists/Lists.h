@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/toolkit/ListBox.h"
+#include "sample/Widgets.h"
+
+namespace sample {
+
+/// A tree view without an adapter and a widget manager: a boss that is like it adds them.
+inline constexpr ClassID kTreeViewBoss = ClassID::Named("TreeViewBoss");
+/// A row of a tree, which selects when it is clicked.
+inline constexpr ClassID kTreeRowBoss = ClassID::Named("TreeRowBoss");
+inline constexpr ClassID kExpanderBoss = ClassID::Named("ExpanderBoss");
+
+inline constexpr ClassID kStringListBoxBoss = ClassID::Named("StringListBoxBoss");
+inline constexpr ClassID kViewListBoxBoss = ClassID::Named("ViewListBoxBoss");
+inline constexpr ClassID kListRowBoss = ClassID::Named("ListRowBoss");
+
+inline constexpr int16 kListCellHeight = 17;
+
+/// Defines these bosses, and the row resources of list boxes.
+void DefineLists();
+
+struct TreeOptions {
+    bool multipleSelection = false;
+    bool verticalScrollBar = true;
+    bool horizontalScrollBar = false;
+};
+
+/// A tree view, or with a list box's boss a list box, with its node panel and scroll bars.
+Widget Tree(ClassID boss, WidgetID id, const LXRect& frame, TreeOptions options = {});
+
+} // namespace sample
