@@ -4,6 +4,7 @@
 #include "sample/controls/Controls.h"
 #include "sample/dialogs/AlertViews.h"
 #include "sample/dialogs/MarginsDialog.h"
+#include "sample/dialogs/SelectableDialogs.h"
 #include "sample/fields/Fields.h"
 #include "sample/lists/NameList.h"
 #include "sample/lists/Outline.h"
@@ -30,6 +31,7 @@ void Define()
     DefineDialogs();
     DefineAlertViews();
     DefineMarginsDialog();
+    DefineSelectableDialogs();
 }
 
 constexpr Scene kScenes[] = {

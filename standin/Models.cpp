@@ -3,6 +3,7 @@
 #include "standin/graphics/Port.h"
 #include "standin/graphics/Theme.h"
 #include "standin/host/Actions.h"
+#include "standin/host/ClassPlugIns.h"
 #include "standin/host/Commands.h"
 #include "standin/host/Cursors.h"
 #include "standin/host/Dispatcher.h"
@@ -32,6 +33,7 @@ void standin::InstallModels()
 
     InstallActions();
     InstallAlerts();
+    InstallClassPlugIns();
     InstallCommands();
     InstallCursors();
     InstallDialogs();

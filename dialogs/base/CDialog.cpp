@@ -30,13 +30,6 @@ uint32 PolicyFor(IDialog::DialogType type, bool isUISuppressed)
     return type == IDialog::kFixedModal ? kFixedModalPolicy : kMovableModalPolicy;
 }
 
-void AdjustForWritingDirection(IControlView* panel)
-{
-    const auto adjuster = QuerySessionService<IRightToLeftPanelAdjuster>();
-    if (adjuster && WLocaleSetting::GetLocale().IsRightToLeftUI())
-        adjuster->AdjustPanel(panel);
-}
-
 void OpenWindowAround(IWindow* window, IControlView* panel)
 {
     // Unbound, the panel keeps its size while the window takes it on.

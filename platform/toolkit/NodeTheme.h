@@ -2,6 +2,8 @@
 
 #include "platform/graphics/Text.h"
 
+class IControlView;
+
 namespace ksaui::ui {
 
 class UI_Node;
@@ -38,6 +40,7 @@ extern const InterfaceFontInfo defaultFontInfo;
 
 void SetThemeForUINode(ksaui::ui::UI_Node* node, KestrinThemeID theme, const InterfaceFontInfo& font,
                        const InterfaceFontInfo& hiliteFont);
+void SetThemeForView(IControlView* view, KestrinThemeID theme);
 /// The brightness that the user has chosen for the interface.
 float GetBrightness();
 

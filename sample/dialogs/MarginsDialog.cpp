@@ -1,6 +1,7 @@
 #include "sample/dialogs/MarginsDialog.h"
 
 #include "dialogs/base/CDialogController.h"
+#include "platform/host/Subject.h"
 #include "platform/host/dialogs/Alerts.h"
 #include "standin/host/Bosses.h"
 #include "standin/host/Commands.h"
@@ -12,6 +13,7 @@ namespace sample {
 namespace {
 
 constexpr ClassID kMarginsPanelBoss = ClassID::Named("MarginsPanelBoss");
+constexpr ClassID kMarginsPageBoss = ClassID::Named("MarginsPageBoss");
 constexpr LXReal kNarrowestPrintable = 9;
 constexpr int32 kNarrowMarginWarning = 1;
 
@@ -83,21 +85,29 @@ protected:
 void DefineMarginsDialog()
 {
     DefineBoss(kMarginsPanelBoss).Like(kDialogPanelBoss).With<MarginsController>();
+    DefineBoss(kMarginsPageBoss).Like(kMarginsPanelBoss).Without(IObserver::kIID);
 }
 
-Widget MarginsPanel(bool withPreview)
+Widget MarginsPage(WidgetID id)
 {
-    Widget panel{
-        .boss = kMarginsPanelBoss,
-        .frame = {0, 0, 300, 128},
+    return {
+        .boss = kMarginsPageBoss,
+        .id = id,
+        .frame = {0, 0, 186, 128},
         .text = "Margins",
         .children = {Label({16, 16, 76, 40}, "Top:", kTopMarginID),
                      {kEditBoxBoss, kTopMarginID, {80, 16, 170, 40}},
                      Label({16, 48, 76, 72}, "Bottom:", kBottomMarginID),
-                     {kEditBoxBoss, kBottomMarginID, {80, 48, 170, 72}},
-                     OKButton({196, 16}),
-                     CancelButton({196, 48})},
+                     {kEditBoxBoss, kBottomMarginID, {80, 48, 170, 72}}},
     };
+}
+
+Widget MarginsPanel(bool withPreview)
+{
+    Widget panel = MarginsPage(kUnnamedWidgetID);
+    panel.boss = kMarginsPanelBoss;
+    panel.frame.right = 300;
+    panel.children.insert(panel.children.end(), {OKButton({196, 16}), CancelButton({196, 48})});
     if (withPreview)
         panel.children.push_back(PreviewCheckBox({196, 88}));
     return panel;

@@ -19,5 +19,7 @@ void DefineMarginsDialog();
 /// The panel of the dialog "Margins". It rejects what is no number or is negative, warns of a margin too
 /// narrow to print, and sets each margin by a command of its own.
 Widget MarginsPanel(bool withPreview = false);
+/// The same fields without the buttons, for a selectable dialog.
+Widget MarginsPage(WidgetID id);
 
 } // namespace sample

@@ -1,16 +1,47 @@
+#include "platform/toolkit/ListBox.h"
 #include "sample/dialogs/AlertViews.h"
 #include "sample/dialogs/MarginsDialog.h"
+#include "sample/dialogs/SelectableDialogs.h"
+#include "sample/lists/Lists.h"
 #include "sample/scenes/Scenes.h"
 
 using namespace standin;
 
-void sample::PlayDialogs(Stage& stage)
+namespace sample {
+
+namespace {
+
+constexpr ServiceID kDocumentSetupService = ServiceID::Named("DocumentSetupService");
+
+Widget PageOfOneOption(WidgetID id, const LXString& name, const LXString& option)
+{
+    return {.boss = kDialogPageBoss,
+            .id = id,
+            .frame = {0, 0, 220, 56},
+            .text = name,
+            .children = {{kCheckBoxBoss, kUnnamedWidgetID, {16, 16, 204, 40}, option}}};
+}
+
+InterfacePtr<IDialog> NewDocumentSetupDialog()
+{
+    OfferPage(kDocumentSetupService, PageOfOneOption(WidgetID{11}, "Pages", "Facing pages"));
+    OfferPage(kDocumentSetupService, MarginsPage(WidgetID{12}));
+    OfferPage(kDocumentSetupService, PageOfOneOption(WidgetID{13}, "Guides", "Snap to guides"));
+
+    Widget panel = SelectableDialogPanel("Document Setup", kDocumentSetupService);
+    panel.children.push_back(PreviewCheckBox({380, 88}));
+    return NewDialog(panel);
+}
+
+} // namespace
+
+void PlayDialogs(Stage& stage)
 {
     UseClientAlerts();
     User& user = stage.user;
-    const auto dialog = NewDialog(MarginsPanel(/*withPreview=*/true));
+    const auto dialog = NewDocumentSetupDialog();
     dialog->SetDialogPositioningAlgorithm(IDialog::kNotPositioned);
-    Peek<IWindow>(dialog)->SetPosition(680, 384, /*bringToFront=*/false);
+    Peek<IWindow>(dialog)->SetPosition(620, 320, /*bringToFront=*/false);
 
     const auto answerWarning = [&] {
         user.Click(InFrontDialog(kDontShowAgainCheckBoxID));
@@ -19,7 +50,9 @@ void sample::PlayDialogs(Stage& stage)
         user.Key(kVirtualReturnKey);
     };
     user.Then([&] {
-        user.Type("48");
+        user.Idle();
+        user.Click({InFrontDialog(kPageListID), {20, kListCellHeight * 1.5}});
+        user.ReplaceText(InFrontDialog(kTopMarginID), "48");
         user.Click(InFrontDialog(kPreviewButtonWidgetID));
         Require(The<PageMargins>().top == 48, "the preview shows the new margin");
 
@@ -30,3 +63,5 @@ void sample::PlayDialogs(Stage& stage)
     RunDialog(dialog);
     Require(The<PageMargins>().bottom == 4, "the accepted margin is applied");
 }
+
+} // namespace sample

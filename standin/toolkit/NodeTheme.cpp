@@ -1,7 +1,10 @@
-#include "platform/toolkit/NodeTheme.h"
+#include "standin/toolkit/NodeTheme.h"
 
+#include "platform/toolkit/IControlView.h"
 #include "platform/toolkit/Inkrig.h"
 #include "platform/toolkit/Nodes.h"
+#include "standin/host/Bosses.h"
+#include "standin/host/Holder.h"
 
 const InterfaceFontInfo ks_utils::defaultFontInfo;
 
@@ -12,6 +15,11 @@ void ks_utils::SetThemeForUINode(ksaui::ui::UI_Node* node, KestrinThemeID, const
         owner->GetTheme()->font = font;
         owner->GetTheme()->hiliteFont = hiliteFont;
     }
+}
+
+void ks_utils::SetThemeForView(IControlView* view, KestrinThemeID theme)
+{
+    standin::Put<standin::Holder<standin::IViewTheme>>(view)->Set(theme);
 }
 
 float ks_utils::GetBrightness()

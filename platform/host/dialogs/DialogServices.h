@@ -1,7 +1,8 @@
 #pragma once
 
+#include "platform/host/Resources.h"
+#include "platform/host/Session.h"
 #include "platform/host/Strings.h"
-#include "platform/host/Unknown.h"
 
 // What the application, the session and the utilities do for dialogs.
 
@@ -60,6 +61,14 @@ public:
 
     virtual void AdjustPanel(IControlView* panel) = 0;
 };
+
+/// For each new panel of a dialog.
+inline void AdjustForWritingDirection(IControlView* panel)
+{
+    const auto adjuster = QuerySessionService<IRightToLeftPanelAdjuster>();
+    if (adjuster && WLocaleSetting::GetLocale().IsRightToLeftUI())
+        adjuster->AdjustPanel(panel);
+}
 
 class IDialogWindowClosingUtils : public ILXUnknown {
 public:
