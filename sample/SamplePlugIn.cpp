@@ -9,8 +9,10 @@
 #include "sample/lists/NameList.h"
 #include "sample/lists/Outline.h"
 #include "sample/scenes/Scenes.h"
+#include "sample/windows/Presentations.h"
 #include "sample/windows/ScrolledView.h"
 #include "sample/windows/Splitter.h"
+#include "sample/windows/Workspace.h"
 #include "standin/toolkit/Desktop.h"
 
 namespace sample {
@@ -26,7 +28,9 @@ void Define()
     DefineLists();
     DefineNameList();
     DefineOutline();
+    DefinePresentations();
     DefineScrolledView();
+    DefineWorkspace();
     DefineSplitter();
     DefineDialogs();
     DefineAlertViews();

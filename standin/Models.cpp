@@ -19,9 +19,11 @@
 #include "standin/host/Shortcuts.h"
 #include "standin/host/dialogs/Alerts.h"
 #include "standin/host/dialogs/Dialogs.h"
+#include "standin/host/documents/Presentations.h"
 #include "standin/host/styles/StyleTables.h"
 #include "standin/host/text/Story.h"
 #include "standin/host/values/Measurement.h"
+#include "standin/palette/Panels.h"
 #include "standin/toolkit/Splitter.h"
 #include "standin/toolkit/Widgets.h"
 
@@ -43,13 +45,15 @@ void standin::InstallModels()
     InstallLayoutUtils();
     InstallMeasurement();
     InstallPageAndAngleUtils();
+    InstallPanels();
     InstallPopupMenus();
     InstallPorts();
+    InstallPresentations();
     InstallScrap();
     InstallScreens();
     InstallServiceRegistry();
-    InstallSplitters();
     InstallShortcuts();
+    InstallSplitters();
     InstallStories();
     InstallStyleTables();
     InstallTheme();

@@ -6,12 +6,16 @@
 
 namespace standin {
 
+/// Marks the boss of a presentation that shows a layout.
+inline constexpr LXIID kLayoutPresentationMarkerIID = LXIID::Named("LayoutPresentationMarker");
+
 class LayoutUtils : public CLXUnknown<ILayoutUtils> {
 public:
     using CLXUnknown::CLXUnknown;
 
     void SetDefaultParent(IControlView* parent) { fDefaultParent = parent; }
     InterfacePtr<IControlView> QueryDefaultParent() const override { return Hold(fDefaultParent.Get()); }
+    bool IsLayoutPresentation(IDocumentPresentation* presentation) const override;
     InterfacePtr<IWorkspaceObject> QueryCurrentWorkspace() const override;
 
 private:

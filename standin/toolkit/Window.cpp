@@ -1,6 +1,7 @@
 #include "standin/toolkit/Window.h"
 
 #include "platform/host/Subject.h"
+#include "platform/host/WindowList.h"
 #include "standin/graphics/Port.h"
 #include "standin/graphics/Theme.h"
 #include "standin/host/KeyFocusManager.h"
@@ -95,6 +96,8 @@ void Window::OpenWindow()
 {
     fIsOpen = true;
     The<Desktop>().BringToFront(this);
+    if (const auto windows = QueryApplicationService<IWindowList>(); windows && !windows->IsWindowInList(this))
+        windows->WindowOpened(this);
 }
 
 void Window::CloseWindow()
@@ -106,6 +109,7 @@ void Window::CloseWindow()
     Broadcast(this, kWindowClosingMsg, IWindow::kIID, static_cast<IWindow*>(this));
     SetVisible(kHidden, /*bringToFront=*/false);
     The<Desktop>().Remove(this);
+    Broadcast(this, kWindowClosedMsg, IWindow::kIID, static_cast<IWindow*>(this));
 }
 
 const InterfaceFontInfo& Window::GetFont() const

@@ -44,7 +44,7 @@ private:
 };
 
 /// A window with a title bar. Its boss also has a WindowSurface and a root view, whose size is the content's.
-/// The desktop doesn't hold it: whoever opens it does.
+/// The application's window list, if there is one, holds it while it is open.
 class Window : public CLXUnknown<IWindow> {
 public:
     static constexpr int32 kTitlebarHeight = 24;

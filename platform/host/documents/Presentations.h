@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/host/Commands.h"
+#include "platform/host/DataHolders.h"
 #include "platform/host/Document.h"
 #include "platform/palette/PaletteRef.h"
 
@@ -97,6 +98,9 @@ public:
     /// Null for an index outside the list.
     virtual IDocumentPresentation* At(int32 index) const = 0;
 };
+
+/// On the session: whether new documents open as tabs, and not as floating windows.
+using IPlacementPreference = IValueHolder<bool16, 0x16412>;
 
 using PresentationCriterion = bool (*)(IDocumentPresentation* presentation);
 using RelatedPresentationCriterion = bool (*)(IDocumentPresentation* reference,

@@ -1,6 +1,7 @@
 #include "dialogs/base/CDialog.h"
 #include "platform/host/DragDrop.h"
 #include "platform/host/TextLines.h"
+#include "platform/host/WindowList.h"
 #include "platform/host/dialogs/DialogParts.h"
 #include "platform/host/dialogs/DialogServices.h"
 #include "standin/host/DataBase.h"
@@ -155,7 +156,8 @@ TEST_F(DialogObject, GivesEverythingBackWhenDestroyedOpenAndACopyGivesNothingBac
     EXPECT_TRUE(CDialog{*As<CDialog>(dialog)}.IsOpen());
     EXPECT_THAT(Modality(), ElementsAre(1, 1, 1));
 
-    // The host's reference, and then ours.
+    // The window list's reference, the host's, and then ours.
+    QueryApplicationService<IWindowList>()->WindowClosed(Window());
     dialog->Release();
     dialog = nullptr;
     EXPECT_THAT(Modality(), ElementsAre(0, 0, 0));

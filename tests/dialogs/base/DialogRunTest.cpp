@@ -220,7 +220,7 @@ TEST_F(DialogRun, ItTellsTheHostsOptionalServices)
         user.Key(kVirtualEscapeKey);
     });
     EXPECT_EQ(monitor->heard, "opened Page, cancelled, closed Page");
-    EXPECT_THAT(listener.Take(), ElementsAre(kDialogOpenedMsg, kWindowClosingMsg));
+    EXPECT_THAT(listener.Take(), ElementsAre(kDialogOpenedMsg, kWindowClosingMsg, kWindowClosedMsg));
     EXPECT_FALSE(state->on);
 
     RunWhileUser([&] { Window()->CloseWindow(); });
