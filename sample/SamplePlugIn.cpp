@@ -8,6 +8,7 @@
 #include "sample/fields/Fields.h"
 #include "sample/lists/NameList.h"
 #include "sample/lists/Outline.h"
+#include "sample/lists/ReorderList.h"
 #include "sample/scenes/Scenes.h"
 #include "sample/windows/Presentations.h"
 #include "sample/windows/ScrolledView.h"
@@ -28,6 +29,7 @@ void Define()
     DefineLists();
     DefineNameList();
     DefineOutline();
+    DefineReorderList();
     DefinePresentations();
     DefineScrolledView();
     DefineWorkspace();

@@ -20,6 +20,7 @@
 #include "standin/host/dialogs/Alerts.h"
 #include "standin/host/dialogs/Dialogs.h"
 #include "standin/host/documents/Presentations.h"
+#include "standin/host/dragdrop/DragController.h"
 #include "standin/host/styles/StyleTables.h"
 #include "standin/host/text/Story.h"
 #include "standin/host/values/Measurement.h"
@@ -41,6 +42,7 @@ void standin::InstallModels()
     InstallDialogs();
     InstallDispatcher();
     InstallDocuments();
+    InstallDragController();
     InstallKeyFocusManager();
     InstallLayoutUtils();
     InstallMeasurement();

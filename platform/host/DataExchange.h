@@ -8,6 +8,35 @@ using LXFlavor = uint16;
 
 inline constexpr LXFlavor kNoFlavor = 0;
 inline constexpr LXFlavor kLXTextFlavor = 1;
+/// Plain text in the bytes of an IByteData, and the same as other applications are offered it.
+inline constexpr LXFlavor kTEXTFlavor = 2;
+inline constexpr LXFlavor kTEXTExternalFlavor = 3;
+
+/// Whether data can be had in a flavor, and how well that flavor serves it. Left as it is made, it says no.
+struct DataExchangeResponse {
+    bool16 accepts = false;
+    uint16 priority = 0;
+
+    bool operator==(const DataExchangeResponse&) const = default;
+};
+
+/// The data on offer. It belongs to the caller, and is good for the call that it is passed to.
+class DataObjectIterator {
+public:
+    virtual DataExchangeResponse FindFlavor(LXFlavor flavor) = 0;
+
+protected:
+    ~DataObjectIterator() = default;
+};
+
+/// On the boss of a handler whose data is raw bytes.
+class IByteData : public ILXUnknown {
+public:
+    static constexpr LXIID kIID{0x750D};
+
+    /// Keeps a copy.
+    virtual void SetBytes(const void* start, int32 count) = 0;
+};
 
 /// Keeps data of one flavor while it is on the clipboard or being dragged. The data is on its boss.
 class IDataExchangeHandler : public ILXUnknown {

@@ -50,7 +50,7 @@ public:
     /// Marks the whole node to be drawn again.
     void UI_Invalidate();
     void UI_UpdateNow();
-    /// Draws the node's own looks, without its children.
+    /// Draws the node and all that is in it.
     void UI_Draw(inkrig::Inkrig* canvas) const;
     LXRect UI_GetLocalRectF(bool visiblePartOnly) const;
     LXRect UI_LocalToGlobalF(const LXRect& rect) const;

@@ -52,18 +52,6 @@ public:
     }
 };
 
-Widget StringRow(LXReal height)
-{
-    const Widget text{.boss = kStaticTextBoss,
-                      .id = kRowTextWidgetID,
-                      .frame = {6, 0, 100, height},
-                      .binding = kBindLeft | kBindRight};
-    return {.boss = kListRowBoss,
-            .frame = {0, 0, 100, height},
-            .binding = kBindLeft | kBindRight,
-            .children = {text}};
-}
-
 void DefineTreeView()
 {
     DefineBoss(kTreeViewBoss)
@@ -129,6 +117,15 @@ void DefineLists()
 {
     DefineTreeView();
     DefineListBoxes();
+}
+
+Widget StringRow(LXReal height, ClassID boss)
+{
+    const Widget text{.boss = kStaticTextBoss,
+                      .id = kRowTextWidgetID,
+                      .frame = {6, 0, 100, height},
+                      .binding = kBindLeft | kBindRight};
+    return {.boss = boss, .frame = {0, 0, 100, height}, .binding = kBindLeft | kBindRight, .children = {text}};
 }
 
 Widget Tree(ClassID boss, WidgetID id, const LXRect& frame, TreeOptions options)

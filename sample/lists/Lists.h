@@ -20,6 +20,9 @@ inline constexpr int16 kListCellHeight = 17;
 /// Defines these bosses, and the row resources of list boxes.
 void DefineLists();
 
+/// The row resource of a string list box.
+Widget StringRow(LXReal height, ClassID boss = kListRowBoss);
+
 struct TreeOptions {
     bool multipleSelection = false;
     bool verticalScrollBar = true;

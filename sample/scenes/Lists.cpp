@@ -1,6 +1,8 @@
 #include "lists/nodes/NodeIDs.h"
+#include "platform/toolkit/ListBoxAttributes.h"
 #include "platform/toolkit/PanelControlData.h"
 #include "sample/lists/Outline.h"
+#include "sample/lists/ReorderList.h"
 #include "sample/scenes/Scenes.h"
 
 using namespace standin;
@@ -17,7 +19,7 @@ void sample::PlayLists(Stage& stage)
     const IControlView* panel = ShowInWindow(
         {.boss = kPanelBoss,
          .frame = {0, 0, 420, 186},
-         .children = {Tree(kStringListBoxBoss, kStylesID, {16, 16, 202, 170}, {.multipleSelection = true}),
+         .children = {Tree(kReorderListBoss, kStylesID, {16, 16, 202, 170}, {.multipleSelection = true}),
                       Tree(kOutlineBoss, kOutlineID, {218, 16, 404, 170})}},
         "Lists and trees");
     const IControlView* styles = FindDescendant(panel, kStylesID);
@@ -40,4 +42,11 @@ void sample::PlayLists(Stage& stage)
     R8Vector<int32> selected;
     Peek<IListBoxController>(styles)->GetSelected(selected);
     Require(selected == R8Vector<int32>{3, 4, 5}, "a click with Shift selects a range");
+
+    Peek<IListBoxAttributes>(styles)->SetReorderable(/*on=*/true);
+    stage.user.DragAnd({styles, {80, 4.5 * kListCellHeight}}, {styles, {80, 1.5 * kListCellHeight}}, [&] {
+        stage.TakePicture();
+        stage.user.Release();
+    });
+    Require((*Peek<IStringListBoxControlData>(styles))[2] == LXString{"Body"}, "the rows drop at the line");
 }

@@ -103,6 +103,15 @@ void User::Drag(Place from, Place to, Modifiers modifiers, int32 steps)
     });
 }
 
+void User::DragAnd(Place from, Place to, Step step)
+{
+    AtOnce([&] {
+        Press(from);
+        MoveTo(to);
+        Send(std::move(step));
+    });
+}
+
 void User::Wheel(Place place, const LXPoint& notches, Modifiers modifiers)
 {
     SendPointer({.kind = UI_PointerEvent::kWheel,

@@ -36,6 +36,8 @@ public:
     void MultiClick(Place place, int32 count, Modifiers modifiers = kNoModifiers);
     void RightClick(Place place, Modifiers modifiers = kNoModifiers);
     void Drag(Place from, Place to, Modifiers modifiers = kNoModifiers, int32 steps = 4);
+    /// Presses and moves. Inside the loop of the drag that this starts, the step goes on, and ends the drag.
+    void DragAnd(Place from, Place to, Step step);
     void Wheel(Place place, const LXPoint& notches, Modifiers modifiers = kNoModifiers);
 
     /// One stroke: down, the character if the key types one, and up.

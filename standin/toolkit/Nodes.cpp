@@ -1,6 +1,7 @@
 #include "platform/toolkit/Nodes.h"
 
-#include "platform/toolkit/Views.h"
+#include "platform/graphics/GraphicsContext.h"
+#include "platform/toolkit/Inkrig.h"
 #include "standin/host/EventLoop.h"
 #include "standin/host/KeyFocusManager.h"
 #include "standin/toolkit/Desktop.h"
@@ -105,8 +106,8 @@ void UI_Node::UI_UpdateNow()
 
 void UI_Node::UI_Draw(ksaui::inkrig::Inkrig* canvas) const
 {
-    if (const auto* view = dynamic_cast<const KSHostedWidgetView*>(fView))
-        view->KS_Draw(canvas);
+    if (fView)
+        fView->Draw(canvas->GetContext()->GetViewPort(), canvas->GetContext()->GetClipRegion());
 }
 
 LXRect UI_Node::UI_GetLocalRectF(bool visiblePartOnly) const

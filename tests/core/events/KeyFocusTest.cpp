@@ -36,6 +36,10 @@ struct VetoOf : CLXUnknown<IVetoService> {
     VetoOf(ILXUnknown* boss, WidgetID id) : CLXUnknown(boss), id(id) {}
 
     bool16 VetoesWidget(const IControlView* widget) const override { return widget->GetWidgetID() == id; }
+    int16 JudgeDrop(const IDragDropTarget*, DataObjectIterator*, const IDragDropSource*) const override
+    {
+        return 0;
+    }
 
     WidgetID id;
 };

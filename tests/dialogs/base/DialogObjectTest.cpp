@@ -7,6 +7,7 @@
 #include "standin/host/DataBase.h"
 #include "standin/host/Holder.h"
 #include "standin/host/Resources.h"
+#include "standin/host/dragdrop/DragController.h"
 #include "standin/toolkit/Desktop.h"
 #include "tests/dialogs/base/DialogTest.h"
 
@@ -193,9 +194,8 @@ TEST_F(ModalScope, HoldsTheCursorOfItsKind)
 
 TEST_F(ModalScope, HoldsDragsOffFirstAndLetsThemGoLast)
 {
-    struct DragController : CLXUnknown<IDragDropController> {
-        using CLXUnknown::CLXUnknown;
-        void StartDrag(IDragDropSource*, IEvent*, uint32) override {}
+    struct WatchedController : DragController {
+        using DragController::DragController;
         void SetModalDialogRunning(bool16 running) override
         {
             told.push_back(running);
@@ -203,7 +203,7 @@ TEST_F(ModalScope, HoldsDragsOffFirstAndLetsThemGoLast)
         }
         std::vector<bool16> told;
     };
-    const DragController* drags = Put<DragController>(Session());
+    const auto* drags = Put<WatchedController>(Session());
     AcquireModalDialogState{};
     EXPECT_THAT(drags->told, ElementsAre(true, false));
 }
