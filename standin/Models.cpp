@@ -21,6 +21,8 @@
 #include "standin/host/dialogs/Dialogs.h"
 #include "standin/host/documents/Presentations.h"
 #include "standin/host/dragdrop/DragController.h"
+#include "standin/host/selection/GraphicState.h"
+#include "standin/host/selection/Selection.h"
 #include "standin/host/styles/StyleTables.h"
 #include "standin/host/text/Story.h"
 #include "standin/host/values/Measurement.h"
@@ -43,6 +45,7 @@ void standin::InstallModels()
     InstallDispatcher();
     InstallDocuments();
     InstallDragController();
+    InstallGraphicState();
     InstallKeyFocusManager();
     InstallLayoutUtils();
     InstallMeasurement();
@@ -53,6 +56,7 @@ void standin::InstallModels()
     InstallPresentations();
     InstallScrap();
     InstallScreens();
+    InstallSelection();
     InstallServiceRegistry();
     InstallShortcuts();
     InstallSplitters();

@@ -1,22 +1,36 @@
 #pragma once
 
+#include "platform/host/R8Vector.h"
 #include "platform/host/Subject.h"
 
-#include <set>
-
-/// Tells a lazy observer which items have changed.
+/// Tells a lazy observer which items have been removed or changed: each once, in the order of the changes.
 template <class Item>
 class ListLazyNotificationData : public LazyNotificationData {
 public:
-    void ItemChanged(const Item& item) { fChanged.insert(item); }
-    const std::set<Item>& GetChangedItems() const { return fChanged; }
+    void ItemRemoved(const Item& item) { Note(fRemoved, item); }
+    void ItemChanged(const Item& item) { Note(fChanged, item); }
+
+    const R8Vector<Item>& GetRemovedItems() const { return fRemoved; }
+    const R8Vector<Item>& GetChangedItems() const { return fChanged; }
 
     void Absorb(const LazyNotificationData& later) override
     {
-        if (const auto* list = dynamic_cast<const ListLazyNotificationData*>(&later))
-            fChanged.insert(list->fChanged.begin(), list->fChanged.end());
+        const auto* list = dynamic_cast<const ListLazyNotificationData*>(&later);
+        if (!list)
+            return;
+        for (const Item& item : list->fRemoved)
+            ItemRemoved(item);
+        for (const Item& item : list->fChanged)
+            ItemChanged(item);
     }
 
 private:
-    std::set<Item> fChanged;
+    static void Note(R8Vector<Item>& items, const Item& item)
+    {
+        if (IndexIn(items, item) == kNotFound)
+            items.push_back(item);
+    }
+
+    R8Vector<Item> fRemoved;
+    R8Vector<Item> fChanged;
 };

@@ -1,13 +1,15 @@
 #pragma once
 
 #include "platform/host/Session.h"
+#include "platform/host/Subject.h"
 #include "standin/host/Bosses.h"
 
 #include <map>
 
 namespace standin {
 
-/// Answers, for each interface ID, the object that it was given. It holds none of them.
+/// Answers, for each interface ID, the object that it was given. It holds none of them, and announces
+/// each new one with a pointer to its ID.
 class ActiveContext : public CLXUnknown<IActiveContext> {
 public:
     using CLXUnknown::CLXUnknown;
@@ -15,6 +17,7 @@ public:
     void SetContextInterface(LXIID iid, const ILXUnknown* object)
     {
         fObjects[iid] = Peek<ILXUnknown>(object, iid);
+        Broadcast(this, GetClass(this), kIID, &iid);
     }
 
     ILXUnknown* GetContextInterface(LXIID iid) const override

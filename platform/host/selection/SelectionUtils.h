@@ -1,16 +1,22 @@
 #pragma once
 
 #include "platform/host/Session.h"
+#include "platform/host/selection/SelectionManager.h"
 
-class ISelectionManager;
+class IControlView;
+class IDocument;
 
-/// Utilities for selections.
+/// Utilities for selections. Each may answer null.
 class ISelectionUtils : public ILXUnknown {
 public:
     static constexpr LXIID kIID{0x16103};
 
-    /// An interface, such as a suite, of the selection; with null, of the active one. May be null.
+    /// The selection of the session's active context.
+    virtual InterfacePtr<ISelectionManager> QueryActiveSelectionManager() const = 0;
+    virtual InterfacePtr<ISelectionManager> QueryViewSelectionManager(const IControlView* view) const = 0;
+    /// An interface, such as a suite, of the selection; with null, of the active one.
     virtual InterfacePtr<ILXUnknown> QuerySelectionInterface(LXIID iid, ISelectionManager* selection) const = 0;
+    virtual InterfacePtr<IDocument> QueryDocument(IDataBase* dataBase) const = 0;
 };
 
 template <class Interface>

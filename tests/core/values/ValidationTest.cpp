@@ -1,10 +1,10 @@
 #include "core/values/CMeasureType.h"
 #include "core/values/StyleNameValidation.h"
-#include "platform/host/selection/SelectionUtils.h"
 #include "standin/host/ActiveContext.h"
 #include "standin/host/Documents.h"
 #include "standin/host/KeyFocusManager.h"
 #include "standin/host/dialogs/Alerts.h"
+#include "standin/host/selection/Selection.h"
 #include "standin/host/styles/StyleTables.h"
 #include "tests/core/values/FieldTest.h"
 
@@ -189,13 +189,6 @@ TEST_F(MeasureType, AxesChangePlacesInVerticalWritingWhenAsked)
         bool16 CanGetDirection() const override { return true; }
         Direction GetDirection() const override { return kVertical; }
     };
-    struct OwnSuites : CLXUnknown<ISelectionUtils> {
-        using CLXUnknown::CLXUnknown;
-        InterfacePtr<ILXUnknown> QuerySelectionInterface(LXIID iid, ISelectionManager*) const override
-        {
-            return InterfacePtr<ILXUnknown>{this, iid};
-        }
-    };
     CurrentIncrementPrefs().horizontalUnit = kPicas;
     CurrentIncrementPrefs().verticalUnit = kQ;
     const InterfacePtr<IMeasurementType> x{Make<XMeasureType>()};
@@ -204,7 +197,9 @@ TEST_F(MeasureType, AxesChangePlacesInVerticalWritingWhenAsked)
 
     x->SetCheckVertical(true);
     EXPECT_THAT(units(), testing::Pair(kPicas, kQ));
-    Put<VerticalText>(Put<OwnSuites>(Utilities()));
+    const auto selection = NewSelectionManager();
+    Put<VerticalText>(selection);
+    SetActiveSelection(selection);
     EXPECT_THAT(units(), testing::Pair(kQ, kQ));
     y->SetCheckVertical(true);
     EXPECT_THAT(units(), testing::Pair(kQ, kPicas));

@@ -40,7 +40,7 @@ struct LazyListener : CObserver {
         changes = static_cast<const ListLazyNotificationData<long>*>(data)->GetChangedItems();
     }
 
-    std::set<long> changes;
+    R8Vector<long> changes;
 };
 
 using LayoutPanorama = HostTest;
@@ -64,7 +64,7 @@ TEST_F(LayoutPanorama, FitsTheSpreadWithItsWidestMarginAndTellsLazyObservers)
     EXPECT_EQ(panorama->GetViewCenter(), LXPoint(200, 280));
 
     user.Idle();
-    EXPECT_THAT(listener->changes, ElementsAre(kScrolledToMsg.Get(), kScaledToMsg.Get()));
+    EXPECT_THAT(listener->changes, ElementsAre(kScaledToMsg.Get(), kScrolledToMsg.Get()));
 }
 
 } // namespace
