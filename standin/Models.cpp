@@ -8,6 +8,7 @@
 #include "standin/host/Cursors.h"
 #include "standin/host/Dispatcher.h"
 #include "standin/host/Documents.h"
+#include "standin/host/Files.h"
 #include "standin/host/KeyFocusManager.h"
 #include "standin/host/LayoutUtils.h"
 #include "standin/host/PageAndAngleUtils.h"
@@ -44,6 +45,7 @@ void standin::InstallModels()
     InstallDialogs();
     InstallDispatcher();
     InstallDocuments();
+    InstallFiles();
     InstallDragController();
     InstallGraphicState();
     InstallKeyFocusManager();

@@ -19,6 +19,8 @@ void FilterString(WideString& text, CharFilter filter);
 LXString ConvertToUIString(const WideString& storyText);
 WideString ConvertFromUIString(const LXString& widgetText, CharFilter filter);
 
+LXString InLowerCase(const LXString& text);
+
 /// Turns the decimal digits of every script into 0 to 9.
 void NormalizeDigits(LXString& text);
 

@@ -1,7 +1,10 @@
 #include "standin/host/Documents.h"
 
+#include "platform/host/FileUtils.h"
+#include "platform/host/documents/DocumentList.h"
 #include "standin/host/DataBase.h"
 #include "standin/host/Host.h"
+#include "standin/host/Session.h"
 #include "standin/host/Subject.h"
 
 #include <list>
@@ -24,6 +27,18 @@ struct Document : CLXUnknown<IDocument> {
 
     LXString name;
     UIDRef workspace;
+    VDFile file;
+};
+
+struct DocumentList : CLXUnknown<IDocumentList> {
+    using CLXUnknown::CLXUnknown;
+
+    bool16 HasDocumentFrom(const VDFile& file) const override
+    {
+        return std::ranges::any_of(OpenDocuments(), [&](const IDocument* document) {
+            return FileUtils::IsEqual(As<Document>(document)->file, file);
+        });
+    }
 };
 
 } // namespace
@@ -36,6 +51,11 @@ IDocument* NewDocument(const LXString& name)
     document->name = name;
     document->workspace = GetUIDRef(CreateObject<IWorkspaceObject>(&dataBase, kDocumentWorkspaceBoss));
     return document;
+}
+
+void SetDocumentFile(const IDocument* document, const VDFile& file)
+{
+    As<Document>(document)->file = file;
 }
 
 void CloseDocument(const IDocument* document)
@@ -56,6 +76,7 @@ R8Vector<IDocument*> OpenDocuments()
 
 void InstallDocuments()
 {
+    DefineBoss(kApplicationBoss).With<DocumentList>();
     DefineBoss(kDocumentBoss).With<Document>().With<Subject>();
     DefineBoss(kDocumentWorkspaceBoss).With<CLXUnknown<IWorkspaceObject>>().With<Subject>();
 }

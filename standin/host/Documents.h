@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/host/Document.h"
+#include "platform/host/Files.h"
 
 namespace standin {
 
@@ -10,6 +11,8 @@ inline constexpr ClassID kDocumentWorkspaceBoss = ClassID::Named("DocumentWorksp
 
 /// An empty document with its workspace, in a new database, which holds it until it is closed.
 IDocument* NewDocument(const LXString& name = "Untitled");
+/// The file from which the document was opened.
+void SetDocumentFile(const IDocument* document, const VDFile& file);
 /// Empties the document's database. The database itself stays until the host stops, as UIDRefs may name it.
 void CloseDocument(const IDocument* document);
 /// Oldest first.

@@ -1,7 +1,9 @@
 #include "platform/host/StringUtils.h"
 
 #include <algorithm>
+#include <unicode/locid.h>
 #include <unicode/uchar.h>
+#include <unicode/unistr.h>
 
 void StringUtils::FilterString(WideString& text, CharFilter filter)
 {
@@ -35,4 +37,11 @@ void StringUtils::NormalizeDigits(LXString& text)
             unit = static_cast<char16_t>(u'0' + digit);
     }
     text.WideString::operator=(WideString{units});
+}
+
+LXString StringUtils::InLowerCase(const LXString& text)
+{
+    icu::UnicodeString lowered{text.Units().data(), text.UTF16Length()};
+    lowered.toLower(icu::Locale::getRoot());
+    return LXString{std::u16string_view(lowered.getBuffer(), lowered.length())};
 }

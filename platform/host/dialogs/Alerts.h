@@ -23,6 +23,7 @@ public:
     /// A button with an empty label is left out.
     static int16 ModalAlert(const LXString& message, const LXString& first, const LXString& second,
                             const LXString& third, int16 defaultButton, int16 icon, bool16 showWhenOff = false);
+    static void WarningAlert(const LXString& message);
     static void ErrorAlert(const LXString& message);
     /// Answers a WarningAnswer. Empty texts stand for the usual ones.
     static int16 WarningAlertWithDontShowAgain(const LXString& message, int32 key, uint8 hasCancel,

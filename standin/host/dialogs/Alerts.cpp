@@ -89,6 +89,11 @@ int16 CAlert::ModalAlert(const LXString& message, const LXString& first, const L
     });
 }
 
+void CAlert::WarningAlert(const LXString& message)
+{
+    ModalAlert(message, "OK", kNullString, kNullString, kFirstButton, kWarningIcon);
+}
+
 void CAlert::ErrorAlert(const LXString& message)
 {
     ModalAlert(message, "OK", kNullString, kNullString, kFirstButton, kErrorIcon);
