@@ -10,6 +10,7 @@
 #include "sample/lists/Outline.h"
 #include "sample/lists/ReorderList.h"
 #include "sample/scenes/Scenes.h"
+#include "sample/views/Views.h"
 #include "sample/windows/Presentations.h"
 #include "sample/windows/ScrolledView.h"
 #include "sample/windows/Splitter.h"
@@ -34,6 +35,7 @@ void Define()
     DefineScrolledView();
     DefineWorkspace();
     DefineSplitter();
+    DefineViews();
     DefineDialogs();
     DefineAlertViews();
     DefineMarginsDialog();
@@ -42,7 +44,7 @@ void Define()
 
 constexpr Scene kScenes[] = {
     {"dialogs", PlayDialogs},   {"fields", PlayFields}, {"focus", PlayFocus},
-    {"palettes", PlayPalettes}, {"lists", PlayLists},
+    {"palettes", PlayPalettes}, {"lists", PlayLists},   {"views", PlayViews},
 };
 
 } // namespace

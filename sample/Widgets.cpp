@@ -7,6 +7,7 @@
 #include "core/editbox/EditboxScrapSuite.h"
 #include "core/events/CEventHandler.h"
 #include "core/events/KeyFocusHandler.h"
+#include "core/views/ThinViews.h"
 #include "platform/toolkit/EventHandlers.h"
 #include "standin/host/Bosses.h"
 #include "standin/host/Host.h"
@@ -51,7 +52,7 @@ void DefineWidgets()
 
     DefineBoss(kStaticTextBoss)
         .Like(kWidgetBoss)
-        .With<KSStaticTextView>()
+        .With<CVDStaticTextView>()
         .With<KSTextControlData>()
         .With<StaticTextAttributes>();
 

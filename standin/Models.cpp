@@ -26,6 +26,7 @@
 #include "standin/host/selection/Selection.h"
 #include "standin/host/styles/StyleTables.h"
 #include "standin/host/text/Story.h"
+#include "standin/host/text/TextUtils.h"
 #include "standin/host/values/Measurement.h"
 #include "standin/palette/Panels.h"
 #include "standin/toolkit/Splitter.h"
@@ -64,5 +65,6 @@ void standin::InstallModels()
     InstallSplitters();
     InstallStories();
     InstallStyleTables();
+    InstallTextUtils();
     InstallTheme();
 }

@@ -2,6 +2,10 @@
 
 #include "platform/graphics/Color.h"
 
+struct ImageRecord;
+/// An image of the graphics manager.
+using RVXImage = struct OpaqueImage*;
+
 /// Somewhere to draw: a window or an offscreen. Its boss carries the two interfaces below.
 class IViewPort : public ILXUnknown {
 public:
@@ -44,6 +48,13 @@ public:
     virtual void FillRect(const LXRect& rect) = 0;
     virtual void StrokeRect(const LXRect& rect) = 0;
 
+    /// The matrix leads from the image's pixels to the current coordinates.
+    virtual void DrawImage(const ImageRecord& image, const LXMatrix& matrix, uint32 flags = 0) = 0;
+    virtual void DrawImage(RVXImage image, const LXMatrix& matrix, uint32 flags = 0) = 0;
+
+    /// Sets up a port that has just been given its pixels: black, no clip, no path.
+    virtual void InitState() = 0;
+
     void Translate(const LXPoint& offset) { Concat(LXMatrix::Translation(offset)); }
 };
 
@@ -58,6 +69,8 @@ public:
     /// From the current coordinates to device coordinates.
     virtual LXMatrix GetTransform() const = 0;
     virtual void SetTransform(const LXMatrix& matrix) = 0;
+    /// Sets up the matrix of a port that has just been given its pixels.
+    virtual void InitTransform() = 0;
     /// Real pixels to a device unit: 2 on a display of double resolution.
     virtual LXReal GetResolutionScale() const = 0;
     virtual void SetResolutionScale(LXReal scale) = 0;

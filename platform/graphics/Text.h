@@ -2,6 +2,7 @@
 
 #include "platform/graphics/Color.h"
 #include "platform/host/Strings.h"
+#include "platform/win32/Fonts.h"
 
 class IGraphicsContext;
 
@@ -13,6 +14,9 @@ struct InterfaceFontInfo {
     bool bold = false;
     /// When above 0, every character is exactly this wide and a line is as high as size and a quarter.
     LXReal fixedAdvance = 0;
+
+    /// The font as Windows describes one.
+    LOGFONTW GetLogFont() const;
 
     bool operator==(const InterfaceFontInfo&) const = default;
 };
@@ -30,11 +34,19 @@ public:
     virtual const InterfaceFontInfo& GetFont(InterfaceFontID id) const = 0;
 };
 
+/// Where a text that is too wide loses characters.
+enum EllipsizeStyle : int32 { kDontEllipsize = 0, kEllipsizeEnd = 9, kEllipsizeMiddle = 12 };
+
 namespace StringUtils {
 
 /// The width and height of one line. With hasMnemonics, "&" marks a key and "&&" is one ampersand.
 LXPoint LXMeasureString(IGraphicsContext* context, const LXString& text, const InterfaceFontInfo& font,
                         bool16 hasMnemonics);
+
+/// As much of the text as fits the width, with an ellipsis for the rest; nothing when not even that fits.
+LXString LXEllipsizeString(IGraphicsContext* context, LXReal width, const LXString& text,
+                           const InterfaceFontInfo& font, EllipsizeStyle style = kEllipsizeEnd,
+                           bool16* wasShortened = nullptr, bool16 hasMnemonics = false);
 
 /// Draws one line; the position is the left end of its base line.
 void LXDrawString(IGraphicsContext* context, const LXPoint& position, const LXString& text,

@@ -41,6 +41,14 @@ constexpr RsrcType MakeRsrcType(const char (&letters)[5])
 
 inline constexpr RsrcType kViewRsrcType = MakeRsrcType("VIEW");
 
+/// Names a resource whose type goes without saying, such as an icon.
+struct LXRsrcID {
+    RsrcID id = 0;
+    PluginID plugIn;
+
+    bool operator==(const LXRsrcID&) const = default;
+};
+
 /// Names one resource of one plug-in.
 struct RsrcSpec {
     LXLocaleId locale;

@@ -124,10 +124,29 @@ class KSAbstractStaticTextView : public KSControlView {
 public:
     using KSControlView::KSControlView;
 
+    void Draw(IViewPort* viewPort, HRGN updateRegion) override;
     void KS_Draw(ksaui::inkrig::Inkrig* canvas) const override;
+
+    /// The text to show: here, that of the boss.
+    virtual void GetText(LXString& text) const;
+    const InterfaceFontInfo& GetFont() const;
 
 protected:
     virtual void GetTextColors(RealRVXColor& text, RealRVXColor& background) const;
+    /// Called before each Draw. Calls UpdateAllTextValues.
+    virtual void PreDrawGetText() { UpdateAllTextValues(); }
+    /// How a text that is wider than the view is shortened.
+    virtual EllipsizeStyle GetShouldEllipsize() const { return kDontEllipsize; }
+    /// Whether GetText may be called before the widget has its place among others.
+    virtual bool16 IsTextAvailableWhileCreate() const { return true; }
+
+    /// Settles the text that the coming Draw shows.
+    void UpdateAllTextValues() { fTextToDraw = FittedText(); }
+
+private:
+    LXString FittedText() const;
+
+    std::optional<LXString> fTextToDraw;
 };
 
 class KSStaticTextView : public KSAbstractStaticTextView {

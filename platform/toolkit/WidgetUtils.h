@@ -7,6 +7,7 @@
 
 class IEventHandler;
 class IGraphicsPort;
+class IPanelControlData;
 
 /// Utilities for widgets.
 class IWidgetUtils : public ILXUnknown {
@@ -33,6 +34,8 @@ public:
     virtual const InterfaceFontInfo& GetWidgetFont(const IControlView* view) const = 0;
     /// Whether the view need not be drawn again when key focus comes or goes.
     virtual bool16 SuppressesFocusTrim(const IControlView* view) const = 0;
+    /// Gives the children of a grid panel, from the first index to the last, the frames of their cells.
+    virtual void ArrangeGridCells(IPanelControlData* grid, int32 first, int32 last) = 0;
     /// Deletes a widget that is in no panel, and those inside it, from their database if they have one.
     virtual void DeleteWidget(IControlView* widget) = 0;
 };

@@ -5,6 +5,7 @@
 #include "core/controls/ShortcutEditBoxEH.h"
 #include "core/controls/typeahead/TypeaheadComboxEditBoxEH.h"
 #include "core/controls/typeahead/TypeaheadDropDownEH.h"
+#include "core/views/ThinViews.h"
 #include "platform/host/KeyFocus.h"
 #include "sample/controls/Proxy.h"
 #include "standin/host/Bosses.h"
@@ -47,6 +48,7 @@ void DefineDropDowns()
 
     DefineBoss(kComboBoxBoss)
         .Like(kPanelBoss)
+        .With<CVDComboBoxView>()
         .With<DropDownController>()
         .With<StringList>()
         .With<PanelEventHandler>();

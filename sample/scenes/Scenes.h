@@ -9,6 +9,7 @@ void PlayFields(Stage& stage);
 void PlayFocus(Stage& stage);
 void PlayPalettes(Stage& stage);
 void PlayLists(Stage& stage);
+void PlayViews(Stage& stage);
 
 /// The second half of PlayFields, in a window of its own.
 void PlayControlsBesideFields(Stage& stage);

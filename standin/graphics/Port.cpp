@@ -1,5 +1,6 @@
 #include "standin/graphics/Port.h"
 
+#include "standin/graphics/Images.h"
 #include "standin/host/Bosses.h"
 #include "standin/host/Host.h"
 #include "standin/host/Session.h"
@@ -55,6 +56,7 @@ public:
     bool16 SetXorMode(bool16 on) override { return std::exchange(fState.xorMode, on); }
     LXMatrix GetTransform() const override { return fState.matrix; }
     void SetTransform(const LXMatrix& matrix) override { fState.matrix = matrix; }
+    void InitTransform() override { fState.matrix = {}; }
     LXReal GetResolutionScale() const override { return fPort->GetResolutionScale(); }
     void SetResolutionScale(LXReal scale) override { fPort->SetResolutionScale(scale); }
 
@@ -98,6 +100,12 @@ void Port::SetSize(int32 width, int32 height)
     fPixels = Pixels{size.right, size.bottom};
 }
 
+void Port::DrawInto(const Bitmap& bitmap)
+{
+    fPixels = bitmap.Load();
+    fBitmap = bitmap;
+}
+
 RECT Port::GetBounds() const
 {
     return {0, 0, Saturate(fPixels.Width() / fScale), Saturate(fPixels.Height() / fScale)};
@@ -110,12 +118,15 @@ void Port::Paint(const LXRect& deviceBounds, const std::function<void(cairo_t*)>
     if (!IntersectRect(&area, &area, &all))
         return;
 
-    if (!fState.xorMode)
-        return DrawOn(fPixels, {0, 0}, area, draw);
-
-    Pixels mask{area.right - area.left, area.bottom - area.top};
-    DrawOn(mask, {area.left, area.top}, area, draw);
-    FlipWhereCovered(mask, area);
+    if (fState.xorMode) {
+        Pixels mask{area.right - area.left, area.bottom - area.top};
+        DrawOn(mask, {area.left, area.top}, area, draw);
+        FlipWhereCovered(mask, area);
+    } else {
+        DrawOn(fPixels, {0, 0}, area, draw);
+    }
+    if (fBitmap)
+        fBitmap->Store(fPixels, area);
 }
 
 bool Port::UseMatrix(cairo_t* cairo) const
@@ -127,6 +138,19 @@ bool Port::UseMatrix(cairo_t* cairo) const
     const cairo_matrix_t matrix{m.a, m.b, m.c, m.d, m.tx, m.ty};
     cairo_transform(cairo, &matrix);
     return true;
+}
+
+void Port::DrawPixels(const Pixels& picture, const LXMatrix& matrix, LXReal opacity)
+{
+    const SavedPortState saved{this};
+    Concat(matrix);
+    Paint(fState.matrix.Transform(LXRect{picture.Bounds()}), [&](cairo_t* cairo) {
+        if (!UseMatrix(cairo))
+            return;
+        cairo_set_source_surface(cairo, picture.Surface(), 0, 0);
+        cairo_pattern_set_filter(cairo_get_source(cairo), CAIRO_FILTER_NEAREST);
+        cairo_paint_with_alpha(cairo, opacity);
+    });
 }
 
 void Port::RestoreState()
@@ -214,6 +238,16 @@ void Port::StrokeRect(const LXRect& rect)
     fState.path = std::move(current);
 }
 
+void Port::DrawImage(const ImageRecord& image, const LXMatrix& matrix, uint32)
+{
+    DrawPixels(Bitmap::Of(image).Load(), matrix);
+}
+
+void Port::DrawImage(RVXImage image, const LXMatrix& matrix, uint32)
+{
+    DrawPixels(BitmapOf(image).Load(), matrix);
+}
+
 RECT Port::ToPixels(const LXRect& deviceRect) const
 {
     return ToSys(LXMatrix::Scaling(fScale, fScale).Transform(deviceRect));
@@ -298,6 +332,7 @@ void InstallPorts()
 {
     DefineBoss(kPortBoss).With<ViewPort>().With<Port>().With<PortExtension>();
     DefineBoss(kSessionBoss).With<MeasuringPortProvider>();
+    InstallImagePorts();
 }
 
 } // namespace standin

@@ -2,6 +2,7 @@
 
 #include "platform/graphics/Port.h"
 #include "platform/win32/Regions.h"
+#include "standin/graphics/Bitmap.h"
 #include "standin/graphics/Path.h"
 #include "standin/graphics/Pixels.h"
 
@@ -31,6 +32,8 @@ public:
 
     /// Starts again with transparent pixels, for a size in device units.
     void SetSize(int32 width, int32 height);
+    /// Starts again with the bitmap's pixels, and from then on writes to it whatever it paints.
+    void DrawInto(const Bitmap& bitmap);
     RECT GetBounds() const;
     Pixels& GetPixels() { return fPixels; }
     State& GetState() { return fState; }
@@ -44,6 +47,8 @@ public:
     void Paint(const LXRect& deviceBounds, const std::function<void(cairo_t*)>& draw);
     /// For such drawing: goes over to the port's current coordinates. False when they are flat.
     bool UseMatrix(cairo_t* cairo) const;
+    /// The matrix leads from the picture to the current coordinates. Pixels are repeated, never blended.
+    void DrawPixels(const Pixels& picture, const LXMatrix& matrix, LXReal opacity = 1);
 
     void SaveState() override { fSaved.push_back(fState); }
     void RestoreState() override;
@@ -62,6 +67,9 @@ public:
     void Stroke() override;
     void FillRect(const LXRect& rect) override;
     void StrokeRect(const LXRect& rect) override;
+    void DrawImage(const ImageRecord& image, const LXMatrix& matrix, uint32 flags = 0) override;
+    void DrawImage(RVXImage image, const LXMatrix& matrix, uint32 flags = 0) override;
+    void InitState() override { fState = {}; }
 
 private:
     RECT ToPixels(const LXRect& deviceRect) const;
@@ -71,6 +79,7 @@ private:
     void StrokeHairline(cairo_t* cairo, const Path& path) const;
 
     Pixels fPixels;
+    std::optional<Bitmap> fBitmap;
     LXReal fScale = 1;
     State fState;
     std::vector<State> fSaved;

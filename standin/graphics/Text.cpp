@@ -107,6 +107,31 @@ LXPoint StringUtils::LXMeasureString(IGraphicsContext*, const LXString& text, co
     return standin::MeasureText(standin::Shown(text, hasMnemonics), font);
 }
 
+LXString StringUtils::LXEllipsizeString(IGraphicsContext* context, LXReal width, const LXString& text,
+                                        const InterfaceFontInfo& font, EllipsizeStyle style,
+                                        bool16* wasShortened, bool16 hasMnemonics)
+{
+    const auto fits = [&](const LXString& line) {
+        return !RealLess(width, LXMeasureString(context, line, font, hasMnemonics).x);
+    };
+    const bool staysWhole = style == kDontEllipsize || fits(text);
+    if (wasShortened)
+        *wasShortened = !staysWhole;
+    if (staysWhole)
+        return text;
+
+    for (int32 kept = text.CharCount() - 1; kept >= 0; --kept) {
+        const int32 gap = style == kEllipsizeMiddle ? (kept + 1) / 2 : kept;
+        LXString shorter = text;
+        shorter.Remove(gap, text.CharCount() - kept);
+        shorter.Insert("\u2026", gap);
+        shorter.SetTranslatable(false);
+        if (fits(shorter))
+            return shorter;
+    }
+    return {};
+}
+
 void StringUtils::LXDrawString(IGraphicsContext* context, const LXPoint& position, const LXString& text,
                                const InterfaceFontInfo& font, InterfaceColor color, bool16 hasMnemonics)
 {

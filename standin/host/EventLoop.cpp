@@ -57,6 +57,12 @@ void EventLoop::RunUntil(const std::function<bool()>& isDone)
         Dispatch(Take());
 }
 
+std::vector<Input> EventLoop::Waiting() const
+{
+    const auto inputs = std::views::transform(fQueue, &Entry::input);
+    return {inputs.begin(), inputs.end()};
+}
+
 Input EventLoop::Take()
 {
     if (fQueue.empty())

@@ -39,6 +39,8 @@ public:
     void RunUntil(const std::function<bool()>& isDone);
     /// The next input, left in the queue; null when there is none.
     const Input* Peek() const { return fQueue.empty() ? nullptr : &fQueue.front().input; }
+    /// All that is in the queue, the next first.
+    std::vector<Input> Waiting() const;
     /// The next input, for a loop that handles input itself. Fails when there is none.
     Input Take();
     void Dispatch(const Input& input);

@@ -35,13 +35,21 @@ void KSErasablePanelView::KS_Draw(Inkrig* canvas) const
     canvas->FillRect(ColorOf(kPanelFillColor), GetLocalFrame());
 }
 
+void KSAbstractStaticTextView::Draw(IViewPort* viewPort, HRGN updateRegion)
+{
+    PreDrawGetText();
+    KSControlView::Draw(viewPort, updateRegion);
+    fTextToDraw.reset();
+}
+
 void KSAbstractStaticTextView::KS_Draw(Inkrig* canvas) const
 {
     const InterfacePtr<IStaticTextAttributes> attributes{this};
     const auto alignment = attributes ? attributes->GetAlignment() : IStaticTextAttributes::kAlignLeft;
-    const InterfaceFontInfo& font = WidgetUtils::FontOf(this);
+    const LXString text = fTextToDraw ? *fTextToDraw : FittedText();
+    const InterfaceFontInfo& font = GetFont();
     const LXRect frame = GetLocalFrame();
-    const LXReal width = MeasureText(TextOf(this), font).x;
+    const LXReal width = MeasureText(text, font).x;
 
     LXPoint start{0, CenteredBaseLine(frame, font)};
     if (alignment == IStaticTextAttributes::kAlignCenter)
@@ -54,9 +62,26 @@ void KSAbstractStaticTextView::KS_Draw(Inkrig* canvas) const
     GetTextColors(color, background);
     if (IsHilited())
         canvas->FillRect(background, frame);
-    canvas->DrawString(color, start, TextOf(this), font);
+    canvas->DrawString(color, start, text, font);
     if (attributes && attributes->IsUnderlined())
         canvas->FillRect(color, {start.x, start.y + 1, start.x + width, start.y + 2});
+}
+
+void KSAbstractStaticTextView::GetText(LXString& text) const
+{
+    text = TextOf(this);
+}
+
+const InterfaceFontInfo& KSAbstractStaticTextView::GetFont() const
+{
+    return WidgetUtils::FontOf(this);
+}
+
+LXString KSAbstractStaticTextView::FittedText() const
+{
+    LXString text;
+    GetText(text);
+    return StringUtils::LXEllipsizeString(nullptr, GetFrame().Width(), text, GetFont(), GetShouldEllipsize());
 }
 
 void KSAbstractStaticTextView::GetTextColors(RealRVXColor& text, RealRVXColor& background) const

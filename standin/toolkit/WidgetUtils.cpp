@@ -6,6 +6,7 @@
 #include "platform/host/Window.h"
 #include "platform/host/dialogs/Dialog.h"
 #include "platform/toolkit/ButtonData.h"
+#include "platform/toolkit/ControlViews.h"
 #include "platform/toolkit/PanelControlData.h"
 #include "platform/toolkit/TextControlData.h"
 #include "standin/graphics/Theme.h"
@@ -97,6 +98,17 @@ void WidgetUtils::DrawBackground(const IControlView* view, IGraphicsPort* port, 
 bool16 WidgetUtils::SuppressesFocusTrim(const IControlView* view) const
 {
     return !view->IsVisible(/*mustBeInWindow=*/true);
+}
+
+void WidgetUtils::ArrangeGridCells(IPanelControlData* grid, int32 first, int32 last)
+{
+    const InterfacePtr<IGridCellAttributes> cells{grid};
+    const LXPoint pitch = cells->GetPitch();
+    const int32 columns = std::max(Saturate(Peek<IControlView>(grid)->GetFrame().Width() / pitch.x), 1);
+    for (int32 i = first; i <= last; ++i) {
+        const LXPoint corner{pitch.x * (i % columns), pitch.y * (i / columns)};
+        grid->GetWidget(i)->SetFrame({corner, corner + cells->GetCellSize()});
+    }
 }
 
 void WidgetUtils::DeleteWidget(IControlView* widget)

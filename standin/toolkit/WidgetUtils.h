@@ -22,6 +22,7 @@ public:
     void DrawBackground(const IControlView* view, IGraphicsPort* port, const LXRect* area) const override;
     const InterfaceFontInfo& GetWidgetFont(const IControlView* view) const override { return FontOf(view); }
     bool16 SuppressesFocusTrim(const IControlView* view) const override;
+    void ArrangeGridCells(IPanelControlData* grid, int32 first, int32 last) override;
     void DeleteWidget(IControlView* widget) override;
 
     static const InterfaceFontInfo& FontOf(const ILXUnknown* widget);

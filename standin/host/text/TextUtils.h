@@ -1,0 +1,7 @@
+#pragma once
+
+namespace standin {
+
+void InstallTextUtils();
+
+} // namespace standin
