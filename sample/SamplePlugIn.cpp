@@ -10,6 +10,7 @@
 #include "sample/lists/Outline.h"
 #include "sample/lists/ReorderList.h"
 #include "sample/scenes/Scenes.h"
+#include "sample/swatches/Swatches.h"
 #include "sample/views/Views.h"
 #include "sample/windows/Presentations.h"
 #include "sample/windows/ScrolledView.h"
@@ -30,6 +31,7 @@ void Define()
     DefineLists();
     DefineNameList();
     DefineOutline();
+    DefineSwatches();
     DefineReorderList();
     DefinePresentations();
     DefineScrolledView();
@@ -43,8 +45,13 @@ void Define()
 }
 
 constexpr Scene kScenes[] = {
-    {"dialogs", PlayDialogs},   {"fields", PlayFields}, {"focus", PlayFocus},
-    {"palettes", PlayPalettes}, {"lists", PlayLists},   {"views", PlayViews},
+    {"styles", PlaySwatchesBesideStyles},
+    {"dialogs", PlayDialogs},
+    {"fields", PlayFields},
+    {"focus", PlayFocus},
+    {"palettes", PlayPalettes},
+    {"lists", PlayLists},
+    {"views", PlayViews},
 };
 
 } // namespace

@@ -25,6 +25,7 @@
 #include "standin/host/selection/GraphicState.h"
 #include "standin/host/selection/Selection.h"
 #include "standin/host/styles/StyleTables.h"
+#include "standin/host/swatches/Swatches.h"
 #include "standin/host/text/Story.h"
 #include "standin/host/text/TextUtils.h"
 #include "standin/host/values/Measurement.h"
@@ -66,5 +67,6 @@ void standin::InstallModels()
     InstallStories();
     InstallStyleTables();
     InstallTextUtils();
+    InstallSwatches();
     InstallTheme();
 }

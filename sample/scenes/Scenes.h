@@ -13,5 +13,7 @@ void PlayViews(Stage& stage);
 
 /// The second half of PlayFields, in a window of its own.
 void PlayControlsBesideFields(Stage& stage);
+/// The swatch list of the scene "styles", in a window of its own.
+void PlaySwatchesBesideStyles(Stage& stage);
 
 } // namespace sample

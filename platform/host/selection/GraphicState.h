@@ -13,6 +13,9 @@ inline constexpr ClassID kIndeterminateRenderClass{0x6E11};
 inline constexpr ClassID kStrokeRenderAttribute{0x6E64};
 inline constexpr ClassID kFillRenderAttribute{0x6E68};
 
+/// Empties every block of the graphic state that its IUIDData names.
+inline constexpr ClassID kClearAllBlocksCommand{0x6E3A};
+
 /// What the graphic attribute suite says about a change.
 class IGraphicAttrMessage : public SelectionSuiteData {
 public:
@@ -55,6 +58,7 @@ public:
 
     virtual ClassID GetCurrentClass() const = 0;
     virtual UID GetRenderObject(ClassID renderClass) const = 0;
+    virtual ErrorCode SetRenderObject(ClassID renderClass, UID object, bool16 makeCurrent) = 0;
     virtual bool16 IsIndeterminate(ClassID renderClass) const = 0;
     /// Whether the class is marked as one in use, though another may be the current one.
     virtual bool16 IsRenderObjectClass(ClassID renderClass) const = 0;
@@ -106,10 +110,14 @@ public:
     // Which of the two the user is setting.
     virtual bool16 IsStrokeActive() const = 0;
     virtual bool16 IsFillActive() const = 0;
+    /// Whether a swatch goes to the text of the selected frames, and not to the frames.
+    virtual bool16 AffectsText() const = 0;
 
     virtual R8Vector<ClassID> GetDefaultRenderClasses() const = 0;
     /// The boss that carries the IGraphicStateAccessor of the database; for null, that of the session.
     virtual InterfacePtr<ILXUnknown> QueryGraphicState(IDataBase* dataBase) const = 0;
+    /// That of the document in front or, without one, of the session.
+    virtual InterfacePtr<ILXUnknown> QueryActiveGraphicState() const = 0;
     virtual std::unique_ptr<IGraphicAttrMessage>
     CreateAttrMessage(IGraphicAttrMessage::Type type, const R8Vector<ClassID>& attributes) const = 0;
     /// Makes the class's rendering object the one that the selection has.

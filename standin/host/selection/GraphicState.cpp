@@ -1,7 +1,10 @@
 #include "standin/host/selection/GraphicState.h"
 
 #include "platform/host/ListLazyNotificationData.h"
+#include "standin/host/Bosses.h"
+#include "standin/host/Commands.h"
 #include "standin/host/Documents.h"
+#include "standin/host/Holder.h"
 #include "standin/host/Session.h"
 #include "standin/host/Subject.h"
 
@@ -13,7 +16,11 @@ constexpr ClassID kGraphicStateBoss = ClassID::Named("GraphicStateBoss");
 
 class Accessor : public CLXUnknown<IGraphicStateAccessor> {
 public:
-    using CLXUnknown::CLXUnknown;
+    /// The state goes by the UIDRef of its workspace.
+    explicit Accessor(ILXUnknown* boss) : CLXUnknown(boss)
+    {
+        SetPersistentIdentity(fState, GetDataBase(boss), GetUID(boss));
+    }
 
     InterfacePtr<ILXUnknown> QueryStateInterface(LXIID iid) const override
     {
@@ -55,6 +62,17 @@ private:
     R8Vector<ClassID> fAttributes;
 };
 
+struct ClearAllBlocksCommand : Command {
+    using Command::Command;
+
+    ErrorCode Do() override
+    {
+        RenderObjectsOf(Peek<IUIDData>(this)->Get().dataBase)
+            .Announce(GfxStateRenderObjectChangeMsg::kAllBlocksCleared);
+        return kSuccess;
+    }
+};
+
 } // namespace
 
 void RenderObjects::Choose(ClassID renderClass, UID object)
@@ -76,6 +94,26 @@ UID RenderObjects::GetRenderObject(ClassID renderClass) const
 {
     const auto found = objects.find(renderClass);
     return found == objects.end() ? kInvalidUID : found->second;
+}
+
+ErrorCode RenderObjects::SetRenderObject(ClassID renderClass, UID object, bool16 makeCurrent)
+{
+    if (!renderClass.IsValid())
+        return kFailure;
+
+    RecordUndo([self = Hold(this), oldClass = currentClass, oldObjects = objects] {
+        self->objects = oldObjects;
+        self->Choose(oldClass, self->GetRenderObject(oldClass));
+    });
+    objects[renderClass] = object;
+    if (makeCurrent)
+        Choose(renderClass, object);
+    return kSuccess;
+}
+
+InterfacePtr<ILXUnknown> GraphicStateUtils::QueryActiveGraphicState() const
+{
+    return QueryGraphicState(GetDataBase(Session()->GetActiveContext()->GetContextInterface(IDocument::kIID)));
 }
 
 InterfacePtr<ILXUnknown> GraphicStateUtils::QueryGraphicState(IDataBase* dataBase) const
@@ -113,6 +151,7 @@ void InstallGraphicState()
     DefineBoss(kGraphicStateBoss).With<RenderObjects>().With<Membership>().With<Subject>();
     DefineBoss(kDocumentWorkspaceBoss).With<Accessor>();
     DefineBoss(kSessionWorkspaceBoss).With<Accessor>();
+    DefineBoss(kClearAllBlocksCommand).With<ClearAllBlocksCommand>().With<Holder<IUIDData>>();
     DefineBoss(kUtilsBoss).With<GraphicStateUtils>();
 }
 

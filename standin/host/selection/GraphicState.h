@@ -18,6 +18,8 @@ public:
 
     ClassID GetCurrentClass() const override { return currentClass; }
     UID GetRenderObject(ClassID renderClass) const override;
+    /// Can be undone.
+    ErrorCode SetRenderObject(ClassID renderClass, UID object, bool16 makeCurrent) override;
     bool16 IsIndeterminate(ClassID renderClass) const override { return indeterminate.contains(renderClass); }
     bool16 IsRenderObjectClass(ClassID renderClass) const override { return members.contains(renderClass); }
 
@@ -33,8 +35,10 @@ public:
 
     bool16 IsStrokeActive() const override { return strokeIsActive; }
     bool16 IsFillActive() const override { return !strokeIsActive; }
+    bool16 AffectsText() const override { return false; }
     R8Vector<ClassID> GetDefaultRenderClasses() const override { return {kNoneRenderClass}; }
     InterfacePtr<ILXUnknown> QueryGraphicState(IDataBase* dataBase) const override;
+    InterfacePtr<ILXUnknown> QueryActiveGraphicState() const override;
     std::unique_ptr<IGraphicAttrMessage> CreateAttrMessage(IGraphicAttrMessage::Type type,
                                                            const R8Vector<ClassID>& attributes) const override;
     void SynchronizeRenderObject(ClassID renderClass, IGraphicAttributeSuite* suite,
