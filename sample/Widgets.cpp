@@ -1,5 +1,7 @@
 #include "sample/Widgets.h"
 
+#include "core/controls/CVDEditBoxEventHandler.h"
+#include "core/controls/ControlEventHandlers.h"
 #include "core/data/AssociatedWidgetAttributes.h"
 #include "core/data/CPanelControlData.h"
 #include "core/data/CVDControlData.h"
@@ -18,21 +20,6 @@
 using namespace standin;
 
 namespace sample {
-
-namespace {
-
-/// Hands a click on a label to the widget that the label stands for.
-class LabelEH : public CEventHandler {
-public:
-    using CEventHandler::CEventHandler;
-
-    bool16 LButtonDn(IEvent* event) override
-    {
-        return KeyFocusHandler::HandleAssociatedWidget(InterfacePtr<IControlView>{this}, event);
-    }
-};
-
-} // namespace
 
 void DefineWidgets()
 {
@@ -56,7 +43,7 @@ void DefineWidgets()
         .With<KSTextControlData>()
         .With<StaticTextAttributes>();
 
-    DefineBoss(kLabelBoss).Like(kStaticTextBoss).With<AssociatedWidgetAttributes>().With<LabelEH>();
+    DefineBoss(kLabelBoss).Like(kStaticTextBoss).With<AssociatedWidgetAttributes>().With<IconEH>();
 
     DefineBoss(kPushButtonBoss)
         .Like(kWidgetBoss)
@@ -78,7 +65,7 @@ void DefineWidgets()
         .With<EditboxScrapSuite>()
         .With<CVDEditBoxAttributes>()
         .With<CVDEditBoxTextControlData>()
-        .With<KSEditBoxEventHandler>();
+        .With<CVDEditBoxEventHandler>();
 }
 
 Widget Label(const LXRect& frame, const LXString& text, WidgetID standsFor, ActionID action)
@@ -101,10 +88,7 @@ IControlView* ShowInWindow(IControlView* root, const LXString& title, POINT posi
     const InterfacePtr<IWindow> window{
         Build({.boss = kWindowBoss, .frame = {kZeroPoint, root->GetFrame().RightBottom()}})};
     KeepUntilStop(window);
-    InterfacePtr<IPanelControlData>
-    {
-        window
-        } -> AddWidget(root);
+    Peek<IPanelControlData>(window)->AddWidget(root);
 
     window->SetTitle(title);
     window->SetPosition(position.x, position.y, /*bringToFront=*/false);

@@ -19,8 +19,7 @@ void sample::PlayFocus(Stage& stage)
     stage.user.Key(kVirtualTabKey);
     stage.user.Key(kVirtualTabKey);
     stage.user.Key(kVirtualSpaceKey);
-    Require(
-        InterfacePtr<ITriStateControlData> { embed } -> IsSelected(), "two tabs lead to the check box");
+    Require(Peek<ITriStateControlData>(embed)->IsSelected(), "two tabs lead to the check box");
 
     stage.user.Key(kVirtualTabKey);
     Require(HasKeyFocus(name), "a third tab leads back to the field");

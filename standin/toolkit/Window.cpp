@@ -39,7 +39,7 @@ ksaui::ui::OS_Window* WindowSurface::GetOSWindow()
 
 IViewPort* WindowSurface::GetViewPort()
 {
-    const RECT wanted = ToSys(InterfacePtr<IControlView> { this } -> GetLocalFrame());
+    const RECT wanted = ToSys(Peek<IControlView>(this)->GetLocalFrame());
     if (!fPort || LXRect{fPort->GetBounds()} != LXRect{wanted}) {
         fPort = NewPort(wanted.right, wanted.bottom, fScale);
         fInvalid = MakeRegion(wanted);
@@ -66,10 +66,7 @@ void WindowSurface::Paint(HRGN region)
         return;
 
     Validate(update.get());
-    InterfacePtr<IControlView>
-    {
-        this
-        } -> Draw(port, update.get());
+    Peek<IControlView>(this)->Draw(port, update.get());
 }
 
 ScopedRegion WindowSurface::ScrollPixels(const POINT& delta, const RECT& area, bool invalidate)
@@ -238,10 +235,7 @@ WindowSurface& SurfaceOf(const ILXUnknown* widget)
 RGB PixelAt(const ILXUnknown* widget, const LXPoint& viewPoint)
 {
     WindowSurface& surface = SurfaceOf(widget);
-    const LXPoint inWindow = InterfacePtr<IControlView>
-    {
-        widget
-        } -> GetViewOrigin() + viewPoint;
+    const LXPoint inWindow = Peek<IControlView>(widget)->GetViewOrigin() + viewPoint;
     const POINT pixel = ToSys(inWindow * surface.GetResolutionScale());
     return surface.GetPixels().At(pixel.x, pixel.y);
 }
