@@ -8,9 +8,6 @@ using Position = C9PointProxyEH::Position;
 
 namespace {
 
-constexpr int32 kRowLength = 3;
-constexpr LXReal kOctantAngle = 45;
-
 // The looks of the proxy. Every mark can also be hit one pixel outside.
 constexpr LXReal kGridRadius = 7;
 constexpr LXReal kSquareSize = 5;
@@ -21,7 +18,7 @@ constexpr LXReal kHitMargin = 1;
 /// The items' rotation, to the nearest step of 45 degrees.
 int16 NearestOctant(const IReferencePointData* data)
 {
-    LXReal angle = data->GetRotationAngle() + kOctantAngle / 2;
+    LXReal angle = data->GetRotationAngle() + C9PointProxyEH::kOctantAngle / 2;
     return C9PointProxyEH::Octant(angle);
 }
 
@@ -64,7 +61,9 @@ Position PositionOfPadKey(VirtualKey key)
 Position PositionAfterArrowKey(VirtualKey key, Position from)
 {
     const auto by = [from](int32 steps) { return Position{from + steps}; };
-    const auto byRows = [&](int32 rows) { return std::clamp(by(rows * kRowLength), kTopLeft, kBottomRight); };
+    const auto byRows = [&](int32 rows) {
+        return std::clamp(by(rows * C9PointProxyEH::kRowLength), kTopLeft, kBottomRight);
+    };
 
     if (from == kNoPosition)
         return key == kVirtualLeftArrowKey || key == kVirtualUpArrowKey ? kBottomRight : kTopLeft;

@@ -29,6 +29,10 @@ public:
 
     // The geometry, for the proxy's view too.
 
+    static constexpr int32 kRowLength = 3;
+    /// The proxy turns in steps of this many degrees.
+    static constexpr LXReal kOctantAngle = 45;
+
     /// A point of the unit grid, whose coordinates are -1, 0 and 1; its centre for what is none of the nine.
     static LXPoint PositionToPoint(Position position);
     /// Only the signs of the coordinates count.

@@ -24,12 +24,12 @@ int32 SignOf(LXReal value)
 
 LXPoint C9PointProxyEH::PositionToPoint(Position position)
 {
-    return IsOneOfNine(position) ? LXPoint(position % 3 - 1, position / 3 - 1) : kZeroPoint;
+    return IsOneOfNine(position) ? LXPoint(position % kRowLength - 1, position / kRowLength - 1) : kZeroPoint;
 }
 
 Position C9PointProxyEH::PointToPosition(const LXPoint& point)
 {
-    return Position{kCenter + 3 * SignOf(point.y) + SignOf(point.x)};
+    return Position{kCenter + kRowLength * SignOf(point.y) + SignOf(point.x)};
 }
 
 LXPoint C9PointProxyEH::GetCornerPoint(Position position, const LXRect& rect)
@@ -109,7 +109,7 @@ int16 C9PointProxyEH::Octant(LXReal& angle)
 {
     if (const auto utils = UtilsBoss::QueryUtils<IPageAndAngleUtils>())
         angle = utils->NormalizeAngle(angle);
-    return Saturate<int16>(std::floor(angle / 45));
+    return Saturate<int16>(std::floor(angle / kOctantAngle));
 }
 
 void C9PointProxyEH::TransformPoint(LXPoint& point, LXReal horizontalScale, LXReal verticalScale, LXReal angle,

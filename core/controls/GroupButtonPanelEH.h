@@ -35,7 +35,9 @@ protected:
     virtual void InvalidateFocus(FocusAction action);
     /// Clicks the focus widget.
     virtual void SendEventToFocusWidget();
+    /// For a subclass to call: gives key focus up if the panel has it, and forgets the focus widget.
     virtual void ReleaseKeyBoardFocus();
+    /// For a subclass to call: takes key focus, and moves the mark off a button that can no longer have it.
     virtual void AcquireKeyBoardFocus();
     /// Counts the distinct tops and lefts of the buttons, once: when the panel first has some.
     virtual void CountRowsAndColumns();

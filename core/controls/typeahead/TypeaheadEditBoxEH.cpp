@@ -116,6 +116,8 @@ bool16 TypeaheadEditBoxEH::HandleKeyEvent(IEvent* event)
 
 bool16 TypeaheadEditBoxEH::HandleTypeAhead(IEvent* event, bool16 keep)
 {
+    // The target keeps this box only when it is the box itself.
+    const auto self = Hold(this);
     const Target target{this};
     if (!target.text || !target.attributes)
         return true;

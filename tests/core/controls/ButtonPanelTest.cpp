@@ -2,6 +2,7 @@
 #include "core/events/KeyFocusHandler.h"
 #include "platform/toolkit/PanelControlData.h"
 #include "sample/controls/Controls.h"
+#include "sample/dialogs/Dialogs.h"
 #include "standin/host/KeyFocusManager.h"
 #include "standin/toolkit/controls/ButtonGroups.h"
 #include "tests/support/HostTest.h"
@@ -12,6 +13,13 @@ constexpr VirtualKey kLeft = kVirtualLeftArrowKey;
 constexpr VirtualKey kRight = kVirtualRightArrowKey;
 constexpr VirtualKey kUp = kVirtualUpArrowKey;
 constexpr VirtualKey kDown = kVirtualDownArrowKey;
+
+struct OpenPanelEH : GroupButtonPanelEH {
+    using GroupButtonPanelEH::AcquireKeyBoardFocus;
+    using GroupButtonPanelEH::CountRowsAndColumns;
+    using GroupButtonPanelEH::GroupButtonPanelEH;
+    using GroupButtonPanelEH::ReleaseKeyBoardFocus;
+};
 
 class GroupButtonPanel : public HostTest {
 protected:
@@ -91,6 +99,63 @@ TEST_F(GroupButtonPanel, ClusterAndVariantTakeFocusOnlyAtAButtonThatIsOn)
         Button(4)->Disable();
         EXPECT_FALSE(Peek<IEventHandler>(panel)->WantsTabKeyFocus());
     }
+}
+
+TEST_F(GroupButtonPanel, InADialogReturnPressesTheDefaultButton)
+{
+    const auto dialog =
+        NewDialog({.boss = kDialogPanelBoss,
+                   .frame = {0, 0, 280, 30},
+                   .children = {ButtonPanel(WidgetID{1}, {0, 0, 180, 30}, 2, {"0", "1"}), OKButton({185, 3})}});
+    dialog->Open();
+    panel = InFrontDialog(WidgetID{1});
+    Listener marked{Button(0), ITriStateControlData::kIID};
+    Listener ok{InFrontDialog(kOKButtonWidgetID), IBooleanControlData::kIID};
+    ASSERT_TRUE(Focus());
+    ASSERT_EQ(Marked(), "0");
+
+    user.Key(kVirtualReturnKey);
+    EXPECT_THAT(marked.Take(), IsEmpty());
+    EXPECT_THAT(ok.Take(), testing::Contains(kSelectedMsg));
+    EXPECT_FALSE(dialog->IsOpen());
+}
+
+TEST_F(GroupButtonPanel, AcquiringKeyFocusMovesTheMarkOffAButtonThatCannotBeUsed)
+{
+    Show(3);
+    auto* handler = Put<OpenPanelEH>(panel);
+    handler->AcquireKeyBoardFocus();
+    EXPECT_TRUE(HasKeyFocus(panel));
+    handler->AcquireKeyBoardFocus();
+    EXPECT_EQ(Marked(), "0");
+
+    Button(0)->Hide();
+    handler->AcquireKeyBoardFocus();
+    EXPECT_EQ(Marked(), "1");
+
+    ASSERT_EQ(Walk({kLeft}), "5");
+    Button(5)->Disable();
+    handler->AcquireKeyBoardFocus();
+    EXPECT_EQ(Marked(), "4") << "from the last button it goes back";
+
+    handler->ReleaseKeyBoardFocus();
+    EXPECT_FALSE(HasKeyFocus(panel));
+    EXPECT_EQ(Marked(), "");
+}
+
+TEST_F(GroupButtonPanel, IsCountedOnlyOnceItHasButtons)
+{
+    Show(3);
+    const auto buttons = ChildrenOf(panel);
+    auto* handler = Put<OpenPanelEH>(panel);
+    Peek<IPanelControlData>(panel)->ReleaseAll();
+    handler->CountRowsAndColumns();
+    EXPECT_FALSE(Focus());
+
+    for (const auto& button : buttons)
+        Peek<IPanelControlData>(panel)->AddWidget(button);
+    ASSERT_TRUE(Focus());
+    EXPECT_EQ(Walk({kDown, kDown}), "30");
 }
 
 TEST_F(GroupButtonPanel, MarkedButtonMayBeRemoved)

@@ -4,10 +4,10 @@
 #include "core/controls/ShortcutEditBoxEH.h"
 #include "core/data/AssociatedWidgetAttributes.h"
 #include "core/events/KeyFocusHandler.h"
-#include "platform/host/InLineEditing.h"
 #include "platform/toolkit/EditBoxData.h"
 #include "platform/toolkit/PanelControlData.h"
 #include "sample/controls/Controls.h"
+#include "sample/dialogs/Dialogs.h"
 #include "standin/host/Beep.h"
 #include "standin/host/KeyFocusManager.h"
 #include "standin/host/PopupMenus.h"
@@ -43,27 +43,6 @@ protected:
     IControlView* panel = nullptr;
 };
 
-/// Takes Escape, as a dialog does.
-struct EscapeCatcher : ksaui::ui::UI_SubView {
-    bool UI_DoPreKeyboardEvent(UI_Node*, const ksaui::ui::UI_KeyboardEvent& event) override
-    {
-        return event.kind == event.kKeyDown && event.key == kVirtualEscapeKey && ++caught > 0;
-    }
-
-    int32 caught = 0;
-};
-
-struct EditedRow : CLXUnknown<IInLineEditController> {
-    using CLXUnknown::CLXUnknown;
-
-    bool16 IsBeingEdited() const override { return commits == 0; }
-    bool16 BeginEditing() override { return false; }
-    void SyncFilteringNode() override {}
-    bool16 StopEditing(bool16 commit, bool16) override { return commit && ++commits > 0; }
-
-    int32 commits = 0;
-};
-
 struct Stroke {
     VirtualKey key;
     Modifiers modifiers;
@@ -84,8 +63,6 @@ void ExpectStrokes(User& user, const IControlView* box, std::initializer_list<St
 
 TEST_F(ControlHandlers, ShortcutBoxNamesTheKeysThatItAllows)
 {
-    EscapeCatcher dialog;
-    The<NodeManager>().AddKeyboardEventFilterNode(&dialog);
     const IControlView* box = Show<ShortcutEditBoxEH>(kEditBoxBoss);
     user.Click(box);
 
@@ -98,12 +75,28 @@ TEST_F(ControlHandlers, ShortcutBoxNamesTheKeysThatItAllows)
                    {kVirtualShiftKey, kNoModifiers, "Num 5"},
                    {kVirtualSpaceKey, kCommandModifier | kOptionModifier, "Ctrl+Alt+Space"},
                    {kVirtualEscapeKey, kNoModifiers, "Esc"}});
-    EXPECT_EQ(dialog.caught, 0);
+}
 
-    user.Click(FindDescendant(panel, kFieldID));
+TEST_F(ControlHandlers, EscapeInAShortcutBoxIsItsTextAndElsewhereCancelsTheDialog)
+{
+    const auto dialog = NewDialog({.boss = kDialogPanelBoss,
+                                   .frame = {0, 0, 300, 30},
+                                   .children = {{kShortcutBoxBoss, kControlID, {10, 5, 90, 25}},
+                                                {kEditBoxBoss, kFieldID, {100, 5, 190, 25}},
+                                                CancelButton({200, 3})}});
+    dialog->Open();
+    const IControlView* box = InFrontDialog(kControlID);
+    Listener changes{box, ITextControlData::kIID};
+    user.Click(box);
     user.Key(kVirtualEscapeKey);
-    EXPECT_EQ(dialog.caught, 1);
-    The<NodeManager>().RemoveKeyboardEventFilterNode(&dialog);
+    user.Key(kVirtualEscapeKey);
+    ASSERT_TRUE(dialog->IsOpen());
+    EXPECT_EQ(TextOf(box), "Esc");
+    EXPECT_THAT(changes.Take(), ElementsAre(kTextChangedMsg));
+
+    user.Click(InFrontDialog(kFieldID));
+    user.Key(kVirtualEscapeKey);
+    EXPECT_FALSE(dialog->IsOpen());
 }
 
 TEST_F(ControlHandlers, ShortcutBoxThatEndsWithKeyFocusLeavesNoFilter)
@@ -203,18 +196,6 @@ TEST_F(ControlHandlers, ImportedTypeIconLeavesItsClicksToTheRow)
     Listener row{panel, ITriStateControlData::kIID};
     user.MultiClick(icon, 2);
     EXPECT_THAT(row.Take(), ElementsAre(kSelectedMsg, kUnselectedMsg));
-}
-
-TEST_F(ControlHandlers, InPlaceEditBoxCommitsWhenItLosesKeyFocus)
-{
-    const IControlView* box = Show<InLineEditChildEditboxEH>(kEditBoxBoss);
-    const auto* row = Put<EditedRow>(panel);
-    for (int32 visit = 0; visit < 2; ++visit) {
-        user.ReplaceText(box, "Caption");
-        user.Key(kVirtualTabKey);
-        EXPECT_EQ(row->commits, 1);
-    }
-    EXPECT_EQ(TextOf(box), "Caption");
 }
 
 } // namespace

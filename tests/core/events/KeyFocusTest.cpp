@@ -175,9 +175,12 @@ TEST_F(KeyFocus, IsClearedOnlyInAMarkedWindowThatHasIt)
 
 TEST_F(KeyFocus, ACompoundWidgetPassesItInward)
 {
-    Find(kEmbedCheckBoxID)->SetWidgetID(kCompoundFocusWidgetID);
+    Put<FocusableEH>(Find(kOptionsPanelID));
     Put<Marker>(Find(kOptionsPanelID), kFocusRedirectMarkerIID);
+    EXPECT_TRUE(Focus(kOptionsPanelID));
+    EXPECT_EQ(IDOf(KeyFocusHolder()), kOptionsPanelID) << "while it has no such part";
 
+    Find(kEmbedCheckBoxID)->SetWidgetID(kCompoundFocusWidgetID);
     EXPECT_TRUE(Focus(kOptionsPanelID));
     EXPECT_EQ(IDOf(KeyFocusHolder()), kCompoundFocusWidgetID);
 }
@@ -228,6 +231,15 @@ TEST_F(KeyFocus, ALabelClicksItsCheckBoxWithOrWithoutFocus)
     EXPECT_FALSE(KeyFocusHandler::HandleAssociatedWidget(label, nullptr));
     EXPECT_TRUE(HasKeyFocus(Find(kNameFieldID)));
     EXPECT_FALSE(box->IsSelected());
+}
+
+TEST_F(KeyFocus, ALabelStillClicksItsCheckBoxWhereNothingMovesKeyFocus)
+{
+    TakeAway(focus, IKeyFocusHandler::kIID);
+    AimLabelAt(kEmbedCheckBoxID);
+    user.Click(label);
+    EXPECT_EQ(KeyFocusHolder(), nullptr);
+    EXPECT_TRUE(Peek<ITriStateControlData>(Find(kEmbedCheckBoxID))->IsSelected());
 }
 
 TEST_F(KeyFocus, ALabelPressesOnlyAButtonThatCannotBeFocused)
