@@ -3,8 +3,10 @@
 #include "sample/Widgets.h"
 #include "sample/controls/Controls.h"
 #include "sample/dialogs/AlertViews.h"
+#include "sample/dialogs/LoadStylesDialog.h"
 #include "sample/dialogs/MarginsDialog.h"
 #include "sample/dialogs/SelectableDialogs.h"
+#include "sample/dialogs/objectstyles/ObjectStylesDialog.h"
 #include "sample/fields/Fields.h"
 #include "sample/lists/NameList.h"
 #include "sample/lists/Outline.h"
@@ -42,6 +44,8 @@ void Define()
     DefineAlertViews();
     DefineMarginsDialog();
     DefineSelectableDialogs();
+    DefineLoadStylesDialog();
+    DefineObjectStylesDialog();
 }
 
 constexpr Scene kScenes[] = {
@@ -52,6 +56,7 @@ constexpr Scene kScenes[] = {
     {"palettes", PlayPalettes},
     {"lists", PlayLists},
     {"views", PlayViews},
+    {"style-dialog", PlayStyleDialog},
 };
 
 } // namespace

@@ -22,6 +22,7 @@
 #include "standin/host/dialogs/Dialogs.h"
 #include "standin/host/documents/Presentations.h"
 #include "standin/host/dragdrop/DragController.h"
+#include "standin/host/objectstyles/ObjectStyles.h"
 #include "standin/host/selection/GraphicState.h"
 #include "standin/host/selection/Selection.h"
 #include "standin/host/styles/StyleTables.h"
@@ -53,6 +54,7 @@ void standin::InstallModels()
     InstallKeyFocusManager();
     InstallLayoutUtils();
     InstallMeasurement();
+    InstallObjectStyles();
     InstallPageAndAngleUtils();
     InstallPanels();
     InstallPopupMenus();

@@ -3,7 +3,7 @@
 #include "dialogs/selectable/CSelectableDialogSwitcher.h"
 
 #include "platform/host/LanguageTextUtils.h"
-#include "platform/host/Subject.h"
+#include "platform/host/Silenced.h"
 #include "platform/host/Window.h"
 #include "platform/host/dialogs/DialogController.h"
 #include "platform/toolkit/ListBox.h"
@@ -104,12 +104,10 @@ void CSelectableDialogSwitcher::MakeCurrent(int32 requestedRow)
 
     PreDirty();
     const int32 row = ResolveRow(requestedRow, fCurrentPanelIndex, rowCount);
-    const InterfacePtr<ISubject> subject{this};
-    if (subject)
-        subject->Silence(true);
-    SelectionWidgetSelect(row, /*invalidate=*/true, /*notify=*/true);
-    if (subject)
-        subject->Silence(false);
+    {
+        const Silenced dialog{this};
+        SelectionWidgetSelect(row, /*invalidate=*/true, /*notify=*/true);
+    }
 
     if (fCurrentPanelIndex >= 0)
         ShowHideDialogPanel(fCurrentPanelIndex, /*show=*/false);

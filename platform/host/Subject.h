@@ -82,6 +82,7 @@ public:
                                   std::unique_ptr<LazyNotificationData> lazyData = nullptr) = 0;
     /// A silenced subject drops its changes.
     virtual void Silence(bool16 silent) = 0;
+    virtual bool16 IsSilenced() const = 0;
 
     void AttachObserver(IObserver* observer, LXIID protocol, LXIID attachIID = IObserver::kIID)
     {

@@ -10,6 +10,7 @@ void PlayFocus(Stage& stage);
 void PlayPalettes(Stage& stage);
 void PlayLists(Stage& stage);
 void PlayViews(Stage& stage);
+void PlayStyleDialog(Stage& stage);
 
 /// The second half of PlayFields, in a window of its own.
 void PlayControlsBesideFields(Stage& stage);

@@ -16,6 +16,7 @@ public:
     using CLXUnknown::CLXUnknown;
 
     void Add(ClassID bossClass, int32 position = kAppend) override;
+    void RemoveAt(int32 position) override { fClasses.erase(fClasses.begin() + position); }
     ClassID GetClassAt(int32 position) const override;
     int32 GetPosition(ClassID bossClass) const override { return IndexIn(fClasses, bossClass); }
 

@@ -26,6 +26,7 @@ public:
     void ChangeInDataBase(IDataBase* dataBase, ClassID change, LXIID protocol, void* changedBy = nullptr,
                           std::unique_ptr<LazyNotificationData> lazyData = nullptr) override;
     void Silence(bool16 silent) override { fSilent = silent; }
+    bool16 IsSilenced() const override { return fSilent; }
 
     /// An attachment of both kinds counts as two.
     int32 CountAttachments() const;

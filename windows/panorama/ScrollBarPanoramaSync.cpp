@@ -1,6 +1,7 @@
 #include "windows/panorama/ScrollBarPanoramaSync.h"
 
 #include "platform/host/ControlData.h"
+#include "platform/host/Silenced.h"
 #include "platform/host/Window.h"
 #include "platform/host/documents/Presentations.h"
 #include "platform/toolkit/IControlView.h"
@@ -10,24 +11,6 @@ namespace {
 constexpr int32 kBarMaximum = 32767;
 /// The farthest, in view units, that a panorama scrolls by moving pixels.
 constexpr LXReal kLongestScroll = 32767;
-
-/// Keeps the changes of an object from echoing back, until the end of the scope.
-class Silenced {
-public:
-    explicit Silenced(const ILXUnknown* object) : fSubject(object) { Switch(/*silent=*/true); }
-    Silenced(const Silenced&) = delete;
-    Silenced& operator=(const Silenced&) = delete;
-    ~Silenced() { Switch(/*silent=*/false); }
-
-private:
-    void Switch(bool silent)
-    {
-        if (fSubject)
-            fSubject->Silence(silent);
-    }
-
-    InterfacePtr<ISubject> fSubject;
-};
 
 LXReal FullRangeOf(const ICounterControlData* bar)
 {

@@ -3,6 +3,17 @@
 #include "platform/host/DataBase.h"
 #include "platform/host/Strings.h"
 
+// The protocols of a workspace's style tables.
+inline constexpr LXIID kFirstStyleTableIID{0xCA0C};
+inline constexpr LXIID kSecondStyleTableIID{0xCA0D};
+inline constexpr LXIID kThirdStyleTableIID{0xB668};
+inline constexpr LXIID kFourthStyleTableIID{0xB669};
+inline constexpr LXIID kFrameGridStyleTableIID{0x1B924};
+
+// A style answers the interface ID of its kind.
+inline constexpr LXIID kOrdinaryStyleKindIID{0x218};
+inline constexpr LXIID kFrameGridStyleKindIID{0x1B904};
+
 /// A style, or a group of styles, in the tree of its table. Every UID is of the node's own database.
 class IStyleGroupHierarchy : public ILXUnknown {
 public:
@@ -26,7 +37,7 @@ class IStyleNameTable : public ILXUnknown {
 public:
     virtual int32 GetNumStyles() const = 0;
     virtual UID GetNthStyle(int32 index) const = 0;
-    /// kInvalidUID when there is none.
+    /// By its name with its groups; kInvalidUID when there is none.
     virtual UID FindStyle(const LXString& name) const = 0;
 };
 
@@ -44,4 +55,8 @@ public:
 
     /// Whether the tables of the protocol are IStyleGroupManagers.
     virtual bool16 IsGrouped(LXIID protocol) const = 0;
+    /// The name under which a list without levels shows the style; empty for one that is not to be listed.
+    virtual LXString GetListName(const IStyleGroupHierarchy* style) const = 0;
+    /// The name that finds the style in the table of that protocol.
+    virtual LXString GetFullName(const UIDRef& style, LXIID protocol) const = 0;
 };

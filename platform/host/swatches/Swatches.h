@@ -134,6 +134,8 @@ public:
     virtual bool16 IsNamedSwatch(const UIDRef& swatch) const = 0;
     /// The list's named colours, in order.
     virtual UIDList GetNamedColors(const ISwatchList* list) const = 0;
+    /// The colours and gradients without a name in the list that QuerySwatchList answers.
+    virtual UIDList GetUnnamedSwatches(IDataBase* dataBase) const = 0;
 
     // Each answers the copy in the workspace's list; an invalid one when it fails.
     virtual UIDRef CopyColor(const UIDRef& color, ILXUnknown* workspace) = 0;

@@ -16,6 +16,14 @@ struct StyleUtils : CLXUnknown<IStyleUtils> {
     {
         return shapes.contains(protocol) && shapes.at(protocol) == StyleTable::kGrouped;
     }
+    LXString GetListName(const IStyleGroupHierarchy* style) const override
+    {
+        return style->GetName(/*withGroups=*/true);
+    }
+    LXString GetFullName(const UIDRef& style, LXIID) const override
+    {
+        return GetListName(Instantiate<IStyleGroupHierarchy>(style));
+    }
 
     std::map<LXIID, StyleTable::Shape> shapes;
 };
@@ -87,6 +95,15 @@ UID StyleTable::AddStyle(const LXString& name, UID group)
 UID StyleTable::AddGroup(const LXString& name, UID group)
 {
     return Add(kStyleGroupBoss, name, group);
+}
+
+UID StyleTable::FindStyle(const LXString& name) const
+{
+    for (UID style : Styles()) {
+        if (Instantiate<StyleNode>({GetDataBase(this), style})->GetName(/*withGroups=*/true) == name)
+            return style;
+    }
+    return kInvalidUID;
 }
 
 UID StyleTable::Add(ClassID bossClass, const LXString& name, UID group)

@@ -39,7 +39,7 @@ public:
 
     int32 GetNumStyles() const override { return Styles().Length(); }
     UID GetNthStyle(int32 index) const override { return Styles().GetRef(index).uid; }
-    UID FindStyle(const LXString& name) const override { return fRoot->FindStyle(name); }
+    UID FindStyle(const LXString& name) const override;
     IStyleGroupHierarchy* GetRootHierarchy() const override { return fRoot; }
     UID GetRootStyleUID() const override { return GetNthStyle(0); }
 
@@ -51,9 +51,6 @@ private:
     ClassID fStyleClass;
     StyleNode* fRoot;
 };
-
-/// The ordinary kind of style.
-inline constexpr LXIID kOrdinaryStyleKindIID{0x218};
 
 /// Gives a document's workspace an empty table. The shape holds for every table of the protocol.
 StyleTable* AddStyleTable(const UIDRef& workspace, LXIID protocol, StyleTable::Shape shape,

@@ -194,6 +194,17 @@ struct SwatchUtils : CLXUnknown<ISwatchUtils> {
         return colors;
     }
 
+    UIDList GetUnnamedSwatches(IDataBase* dataBase) const override
+    {
+        const auto list = QuerySwatchList(dataBase);
+        UIDList unnamed{HomeOf(list)};
+        for (int32 i = 0; i < list->Length(); ++i) {
+            if (const UIDRef swatch = list->GetNthSwatch(i); !IsNamedSwatch(swatch))
+                unnamed.push_back(swatch.uid);
+        }
+        return unnamed;
+    }
+
     UIDRef CopyColor(const UIDRef& color, ILXUnknown* workspace) override
     {
         return Copy(color, workspace, NameOf(color));

@@ -1,0 +1,3 @@
+#include "dialogs/objectstyles/CObjStylesSelectablePanelInfoData.h"
+
+CObjStylesSelectablePanelInfoData::CObjStylesSelectablePanelInfoData(ILXUnknown* boss) : CLXUnknown(boss) {}
