@@ -23,12 +23,14 @@
 #include "standin/host/documents/Presentations.h"
 #include "standin/host/dragdrop/DragController.h"
 #include "standin/host/objectstyles/ObjectStyles.h"
+#include "standin/host/layout/Layout.h"
 #include "standin/host/selection/GraphicState.h"
 #include "standin/host/selection/Selection.h"
 #include "standin/host/styles/StyleTables.h"
 #include "standin/host/swatches/Swatches.h"
 #include "standin/host/text/Story.h"
 #include "standin/host/text/TextUtils.h"
+#include "standin/host/tracking/Tracking.h"
 #include "standin/host/values/Measurement.h"
 #include "standin/palette/Panels.h"
 #include "standin/toolkit/Splitter.h"
@@ -71,4 +73,8 @@ void standin::InstallModels()
     InstallTextUtils();
     InstallSwatches();
     InstallTheme();
+    InstallTracking();
+
+    // It builds on the selection's boss classes.
+    InstallLayout();
 }

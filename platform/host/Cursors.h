@@ -32,6 +32,7 @@ public:
 
     /// A set of bits that describes the modifier keys.
     using eCursorModifierState = uint32;
+    static constexpr eCursorModifierState kOptionKeyState = 0x8;
 
     virtual CursorSpec GetCurrentCursor() const = 0;
     /// The variant of the cursor that shows that the pointer has snapped; for 0, its plain variant.

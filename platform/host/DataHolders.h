@@ -12,6 +12,8 @@ public:
 
     virtual const Value& Get() const = 0;
     virtual void Set(const Value& value) = 0;
+    /// The value itself, to be changed in place.
+    virtual Value& Edit() = 0;
 };
 
 using IIntegerData = IValueHolder<int32, 0x1002>;

@@ -140,5 +140,6 @@ bool16 IsShiftKeyPressed();
 bool16 IsOptionAltKeyPressed();
 bool16 IsControlKeyPressed();
 bool16 IsSpaceKeyPressed();
+bool16 IsVirtualKeyPressed(VirtualKey key);
 bool16 IsMouseButtonReleased();
 POINT GetGlobalMouseLocation();

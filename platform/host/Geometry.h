@@ -86,6 +86,7 @@ struct LXRect {
     constexpr LXPoint RightBottom() const { return {right, bottom}; }
     constexpr LXPoint Center() const { return {(left + right) / 2, (top + bottom) / 2}; }
     LXPoint GetPoint(PointIndex index) const;
+    static constexpr PointIndex IndexToPointIndex(int32 index) { return static_cast<PointIndex>(index); }
 
     /// Whether it lacks width or height.
     constexpr bool IsEmpty() const { return !RealLess(left, right) || !RealLess(top, bottom); }
@@ -97,6 +98,11 @@ struct LXRect {
     constexpr void MoveTo(const LXPoint& leftTop) { *this = {leftTop, leftTop + Dimensions()}; }
     /// Negative amounts grow the rectangle.
     constexpr void Inset(LXReal dx, LXReal dy) { *this = {left + dx, top + dy, right - dx, bottom - dy}; }
+    /// Larger by that much on every side.
+    [[nodiscard]] constexpr LXRect Grown(LXReal by) const
+    {
+        return {left - by, top - by, right + by, bottom + by};
+    }
     /// Swaps edges so that left is not beyond right, nor top beyond bottom.
     void Normalize();
     /// Grows just enough to hold the point.
@@ -120,6 +126,8 @@ inline constexpr LXRect kEmptyRect;
 
 /// The smallest rectangle that holds both.
 LXRect Union(const LXRect& a, const LXRect& b);
+/// The same, but one that is empty is left out.
+LXRect UnionOfAreas(const LXRect& a, const LXRect& b);
 /// What both cover; the third argument when they don't overlap.
 LXRect Intersection(const LXRect& a, const LXRect& b, const LXRect& withoutOverlap = kEmptyRect);
 

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "platform/host/Geometry.h"
 #include "platform/host/Session.h"
 
 class IControlView;
+class IDocument;
 class IDocumentPresentation;
+class IPointAdjuster;
 
 /// Utilities around the layout views and what stands in front.
 class ILayoutUtils : public ILXUnknown {
@@ -16,4 +19,27 @@ public:
     virtual bool IsLayoutPresentation(IDocumentPresentation* presentation) const = 0;
     /// The workspace of the active context; without one, that of the session.
     virtual InterfacePtr<IWorkspaceObject> QueryCurrentWorkspace() const = 0;
+
+    // Both may answer null.
+    virtual IDocument* GetFrontDocument() const = 0;
+    virtual InterfacePtr<IControlView> QueryFrontView() const = 0;
+
+    /// These bracket a drag, during which panels need not follow every change. They nest, and a call of the
+    /// second too many does no harm.
+    virtual void DisableUpdates() = 0;
+    virtual void EnableUpdates() = 0;
+
+    /// Without a view, the point as it is.
+    virtual LXPoint GlobalToPasteboard(POINT globalPoint, const IControlView* view) const = 0;
+    /// The view's adjusters of x and of y; null when it has none.
+    virtual InterfacePtr<IPointAdjuster> QueryFirstAdjuster(const IControlView* view) const = 0;
+    virtual InterfacePtr<IPointAdjuster> QuerySecondAdjuster(const IControlView* view) const = 0;
+    /// A null adjuster leaves its coordinate alone.
+    virtual LXPoint AdjustPoint(const LXPoint& point, const IPointAdjuster* first, const IPointAdjuster* second,
+                                const LXMatrix& contentToWindow) const = 0;
+
+    /// Whether the view, or with null the front view, shows the document as it will be printed.
+    virtual bool16 TestViewMode(const ILXUnknown* view) const = 0;
+    virtual bool16 IsPathEditMode() const = 0;
+    virtual void SetPathEditMode(bool16 on) = 0;
 };

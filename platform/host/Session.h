@@ -3,6 +3,7 @@
 #include "platform/host/Unknown.h"
 
 class IActionManager;
+class ITrackingState;
 
 /// What the user is working on: the document, view, workspace and selection in front.
 class IActiveContext : public ILXUnknown {
@@ -39,6 +40,7 @@ public:
     virtual InterfacePtr<IApplication> QueryApplication() const = 0;
     virtual IActiveContext* GetActiveContext() const = 0;
     virtual InterfacePtr<IWorkspaceObject> QueryWorkspace() const = 0;
+    virtual ITrackingState* GetTrackingState() const = 0;
 };
 
 /// There is always a session while the library is loaded.

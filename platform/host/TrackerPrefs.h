@@ -9,4 +9,6 @@ public:
 
     /// Whether new windows go on cascading, instead of starting again at the top left.
     virtual bool16 CascadesWithoutLimit() const = 0;
+    /// In milliseconds: after how long a press counts as held. All ones is never.
+    virtual uint32 GetHoldDelay() const = 0;
 };

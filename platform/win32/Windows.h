@@ -46,6 +46,8 @@ LONG SetWindowLongW(HWND window, int index, LONG value);
 LONG_PTR SetWindowLongPtrW(HWND window, int index, LONG_PTR value);
 
 BOOL IsWindow(HWND window);
+/// The window of this process that gets the keys, or null.
+HWND GetFocus();
 /// Sends WM_DESTROY, and ends the window with all that is inside it.
 BOOL DestroyWindow(HWND window);
 /// Visits the windows that have no parent, until the visitor answers false.

@@ -22,8 +22,9 @@ void Track(Devices& devices, const Input& input)
             devices.buttonIsDown = pointer->kind == UI_PointerEvent::kDown;
     } else if (const auto* key = std::get_if<UI_KeyboardEvent>(&input)) {
         devices.modifiers = key->modifiers;
-        if (key->key == kVirtualSpaceKey)
-            devices.spaceIsDown = key->kind != UI_KeyboardEvent::kKeyUp;
+        std::erase(devices.keysDown, key->key);
+        if (key->kind != UI_KeyboardEvent::kKeyUp)
+            devices.keysDown.push_back(key->key);
     }
 }
 
@@ -160,10 +161,14 @@ bool16 IsControlKeyPressed()
 /// Callers poll this until the key is up, so each look at a held key lets one more input go by.
 bool16 IsSpaceKeyPressed()
 {
-    EventLoop& loop = The<EventLoop>();
-    if (loop.devices.spaceIsDown)
-        loop.Take();
-    return loop.devices.spaceIsDown;
+    if (IsVirtualKeyPressed(kVirtualSpaceKey))
+        The<EventLoop>().Take();
+    return IsVirtualKeyPressed(kVirtualSpaceKey);
+}
+
+bool16 IsVirtualKeyPressed(VirtualKey key)
+{
+    return std::ranges::count(The<EventLoop>().devices.keysDown, key) > 0;
 }
 
 bool16 IsMouseButtonReleased()

@@ -24,7 +24,7 @@ struct Devices {
     POINT pointer{};
     Modifiers modifiers = kNoModifiers;
     bool buttonIsDown = false;
-    bool spaceIsDown = false;
+    std::vector<VirtualKey> keysDown;
 };
 
 /// The one queue of input, from which the outermost loop and every nested one draw.

@@ -46,6 +46,11 @@ LXRect Union(const LXRect& a, const LXRect& b)
             std::max(a.bottom, b.bottom)};
 }
 
+LXRect UnionOfAreas(const LXRect& a, const LXRect& b)
+{
+    return b.IsEmpty() ? a : a.IsEmpty() ? b : Union(a, b);
+}
+
 LXRect Intersection(const LXRect& a, const LXRect& b, const LXRect& withoutOverlap)
 {
     if (!a.Overlaps(b))

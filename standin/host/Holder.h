@@ -17,6 +17,7 @@ public:
 
     const Value& Get() const override { return fValue; }
     void Set(const Value& value) override { fValue = value; }
+    Value& Edit() override { return fValue; }
 
 private:
     Value fValue;

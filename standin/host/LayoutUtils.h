@@ -9,6 +9,12 @@ namespace standin {
 /// Marks the boss of a presentation that shows a layout.
 inline constexpr LXIID kLayoutPresentationMarkerIID = LXIID::Named("LayoutPresentationMarker");
 
+/// Marks a layout view that shows its document as it will be printed.
+inline constexpr LXIID kShowsAsPrintedMarkerIID = LXIID::Named("ShowsAsPrintedMarker");
+// The IDs under which a view may have an IPointAdjuster.
+inline constexpr LXIID kFirstAdjusterIID = LXIID::Named("FirstAdjuster");
+inline constexpr LXIID kSecondAdjusterIID = LXIID::Named("SecondAdjuster");
+
 class LayoutUtils : public CLXUnknown<ILayoutUtils> {
 public:
     using CLXUnknown::CLXUnknown;
@@ -18,8 +24,27 @@ public:
     bool IsLayoutPresentation(IDocumentPresentation* presentation) const override;
     InterfacePtr<IWorkspaceObject> QueryCurrentWorkspace() const override;
 
+    IDocument* GetFrontDocument() const override;
+    InterfacePtr<IControlView> QueryFrontView() const override;
+
+    bool AreUpdatesDisabled() const { return fDisableCount > 0; }
+    void DisableUpdates() override { ++fDisableCount; }
+    void EnableUpdates() override { fDisableCount = std::max(fDisableCount - 1, 0); }
+
+    LXPoint GlobalToPasteboard(POINT globalPoint, const IControlView* view) const override;
+    InterfacePtr<IPointAdjuster> QueryFirstAdjuster(const IControlView* view) const override;
+    InterfacePtr<IPointAdjuster> QuerySecondAdjuster(const IControlView* view) const override;
+    LXPoint AdjustPoint(const LXPoint& point, const IPointAdjuster* first, const IPointAdjuster* second,
+                        const LXMatrix& contentToWindow) const override;
+
+    bool16 TestViewMode(const ILXUnknown* view) const override;
+    bool16 IsPathEditMode() const override { return fIsPathEditMode; }
+    void SetPathEditMode(bool16 on) override { fIsPathEditMode = on; }
+
 private:
     WeakPtr<IControlView> fDefaultParent;
+    int32 fDisableCount = 0;
+    bool fIsPathEditMode = false;
 };
 
 void InstallLayoutUtils();

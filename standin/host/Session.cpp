@@ -1,6 +1,7 @@
 #include "standin/host/Session.h"
 
 #include "platform/host/Actions.h"
+#include "platform/host/tracking/TrackingServices.h"
 #include "standin/host/ActiveContext.h"
 #include "standin/host/Bosses.h"
 #include "standin/host/DataBase.h"
@@ -50,6 +51,7 @@ public:
     InterfacePtr<IApplication> QueryApplication() const override { return Hold(gApplication.Get()); }
     IActiveContext* GetActiveContext() const override { return gActiveContext.Get(); }
     InterfacePtr<IWorkspaceObject> QueryWorkspace() const override { return Hold(gWorkspace.Get()); }
+    ITrackingState* GetTrackingState() const override { return Peek<ITrackingState>(this); }
 };
 
 class ApplicationObject : public CLXUnknown<IApplication> {

@@ -3,6 +3,7 @@
 #include "platform/graphics/GraphicsContext.h"
 #include "platform/toolkit/Inkrig.h"
 #include "platform/toolkit/PanelControlData.h"
+#include "platform/win32/Windows.h"
 #include "standin/graphics/Port.h"
 #include "standin/graphics/Text.h"
 #include "standin/graphics/Theme.h"
@@ -123,3 +124,9 @@ std::vector<InterfacePtr<IWindow>> Desktop::VisibleWindows() const
 }
 
 } // namespace standin
+
+HWND GetFocus()
+{
+    const IWindow* front = standin::The<standin::Desktop>().FrontWindow();
+    return front ? standin::SurfaceOf(front).GetOSWindow()->GetPlatformWindow() : nullptr;
+}

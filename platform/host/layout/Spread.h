@@ -3,6 +3,9 @@
 #include "platform/host/MatrixRecord.h"
 #include "platform/host/Unknown.h"
 
+/// Marks a spread whose items show on others.
+inline constexpr LXIID kMasterSpreadMarkerIID{0x1402};
+
 /// Pages that lie side by side.
 class ISpread : public ILXUnknown {
 public:

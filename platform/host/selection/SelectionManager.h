@@ -14,8 +14,8 @@ class ISelectionManager : public ILXUnknown {
 public:
     static constexpr LXIID kIID{0x182};
 
-    /// Clears the concrete selections of those classes; with null, all of them.
-    virtual void DeselectAll(const R8Vector<ClassID>* selectionClasses) = 0;
+    /// Clears the concrete selections, but for those of the listed classes, if there is a list.
+    virtual void DeselectAll(const R8Vector<ClassID>* keptClasses) = 0;
     /// Where the things that it can select are kept. May be null.
     virtual IDataBase* GetDataBase() const = 0;
     /// Whether it offers that suite just now.

@@ -5,6 +5,8 @@
 
 class IControlView;
 class IDocument;
+class IItemSelection;
+class IPathPointSelection;
 
 /// Utilities for selections. Each may answer null.
 class ISelectionUtils : public ILXUnknown {
@@ -16,6 +18,9 @@ public:
     virtual InterfacePtr<ISelectionManager> QueryViewSelectionManager(const IControlView* view) const = 0;
     /// An interface, such as a suite, of the selection; with null, of the active one.
     virtual InterfacePtr<ILXUnknown> QuerySelectionInterface(LXIID iid, ISelectionManager* selection) const = 0;
+    /// The two sides of the selection's concrete selection of page items; null for null.
+    virtual InterfacePtr<IItemSelection> QueryItemSelection(ISelectionManager* selection) const = 0;
+    virtual InterfacePtr<IPathPointSelection> QueryPathPointSelection(ISelectionManager* selection) const = 0;
     virtual InterfacePtr<IDocument> QueryDocument(IDataBase* dataBase) const = 0;
 };
 
@@ -24,4 +29,18 @@ InterfacePtr<Interface> QuerySelectionInterface(ISelectionManager* selection = n
 {
     const auto utils = UtilsBoss::QueryUtils<ISelectionUtils>();
     return utils ? Typed<Interface>(utils->QuerySelectionInterface(Interface::kIID, selection)) : nullptr;
+}
+
+/// Null for null, and for a view without a selection.
+inline InterfacePtr<ISelectionManager> QueryViewSelection(const IControlView* view)
+{
+    return UtilsBoss::QueryUtils<ISelectionUtils>()->QueryViewSelectionManager(view);
+}
+
+/// An interface of the view's own selection, and never of the active one in its stead.
+template <class Interface>
+InterfacePtr<Interface> QueryViewSelectionInterface(const IControlView* view)
+{
+    const auto selection = QueryViewSelection(view);
+    return selection ? QuerySelectionInterface<Interface>(selection) : nullptr;
 }

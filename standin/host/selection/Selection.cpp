@@ -1,6 +1,7 @@
 #include "standin/host/selection/Selection.h"
 
 #include "platform/host/Document.h"
+#include "platform/host/layout/LayoutSelection.h"
 #include "platform/toolkit/IControlView.h"
 #include "standin/host/ActiveContext.h"
 #include "standin/host/EventLoop.h"
@@ -119,6 +120,17 @@ public:
         return InterfacePtr<ILXUnknown>{selection ? Hold(selection) : QueryActiveSelectionManager(), iid};
     }
 
+    InterfacePtr<IItemSelection> QueryItemSelection(ISelectionManager* selection) const override
+    {
+        const SelectionManager* manager = As<SelectionManager>(selection);
+        return InterfacePtr<IItemSelection>{manager ? manager->Find(kLayoutSelectionBoss) : nullptr};
+    }
+
+    InterfacePtr<IPathPointSelection> QueryPathPointSelection(ISelectionManager* selection) const override
+    {
+        return InterfacePtr<IPathPointSelection>{QueryItemSelection(selection)};
+    }
+
     InterfacePtr<IDocument> QueryDocument(IDataBase* dataBase) const override
     {
         return QueryDocumentOf(dataBase);
@@ -147,10 +159,10 @@ IConcreteSelection* SelectionManager::Find(ClassID selectionClass) const
     return found == fSelections.end() ? nullptr : found->Get();
 }
 
-void SelectionManager::DeselectAll(const R8Vector<ClassID>* selectionClasses)
+void SelectionManager::DeselectAll(const R8Vector<ClassID>* keptClasses)
 {
     for (const auto& selection : std::vector{fSelections}) {
-        if (!selectionClasses || IndexIn(*selectionClasses, GetClass(selection)) != kNotFound)
+        if (!keptClasses || IndexIn(*keptClasses, GetClass(selection)) == kNotFound)
             selection->DeselectAll();
     }
 }

@@ -25,7 +25,7 @@ public:
     /// Null when there is none of that boss class.
     IConcreteSelection* Find(ClassID selectionClass) const;
 
-    void DeselectAll(const R8Vector<ClassID>* selectionClasses) override;
+    void DeselectAll(const R8Vector<ClassID>* keptClasses) override;
     IDataBase* GetDataBase() const override { return fDataBase; }
     bool16 SupportsInterface(LXIID suite) const override { return HasInterface(this, suite); }
 

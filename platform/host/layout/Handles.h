@@ -1,0 +1,78 @@
+#pragma once
+
+#include "platform/host/layout/Drawing.h"
+#include "platform/host/layout/PathGeometry.h"
+#include "platform/host/tracking/Tracker.h"
+
+class IConcreteSelection;
+
+/// The text that appears beside a resting pointer.
+class ITip : public ILXUnknown {};
+
+/// The selection handles of a page item. The port comes in pasteboard coordinates, and is left as it came;
+/// hit rectangles are in device coordinates.
+class IHandleShape : public ILXUnknown {
+public:
+    static constexpr LXIID kIID = LXIID::Named("IHandleShape");
+
+    // The flags of the drawing operations.
+    static constexpr int32 kNoDrawFlags = 0;
+    static constexpr int32 kDrawXor = 0x2;
+    /// The port's colour and line width stay as they are.
+    static constexpr int32 kKeepPortState = 0x8;
+
+    /// The flags of QueryTracker when the item as a whole is to move.
+    static constexpr int32 kMoveItem = 0x20;
+
+    /// The selection may be null.
+    virtual void DrawHandleShape(GraphicsData* graphics, IConcreteSelection* selection, int32 flags) = 0;
+    /// The item's outline alone.
+    virtual void DrawControlPointPath(GraphicsData* graphics, int32 flags) = 0;
+    /// On a hit, names the part in the selector.
+    virtual bool16 HitTest(GraphicsData* graphics, const LXRect& hitRect, PointSelector* hit,
+                           bool16 testTextFramePorts) = 0;
+    virtual bool16 HitTestControlPointPath(GraphicsData* graphics, const LXRect& hitRect) = 0;
+    virtual void GetControlPointPathOutlineInfo(IOutlineInfo* outline) = 0;
+    virtual LXRect GetPaintedHandleBounds(const LXMatrix& pasteboardToDevice) = 0;
+    virtual void Inval(GraphicsData* graphics, ClassID reason, int32 flags) = 0;
+    /// The tracker for a press on that part, set up and ready to begin; or null.
+    virtual InterfacePtr<ITracker> QueryTracker(IControlView* view, const LXPoint& where, int32 flags,
+                                                const PointSelector& hit) = 0;
+    virtual InterfacePtr<ITip> QueryTip(const PointSelector* hit) = 0;
+};
+
+/// The ID of an item's second IHandleShape, which shows while the points of paths are being selected.
+inline constexpr LXIID kPathHandleShapeIID = LXIID::Named("IPathHandleShape");
+
+/// The handles of an adornment. The operations are those of IHandleShape, for the item whose shape is the
+/// owner.
+class IAdornmentHandleShape : public ILXUnknown {
+public:
+    static constexpr LXIID kIID{0x2C26};
+
+    enum AdornmentDrawOrder : int32 { kBeforeHandles = 1, kAfterHandles = 2, kAnyOrder = 3 };
+
+    virtual void Draw(IHandleShape* owner, AdornmentDrawOrder order, GraphicsData* graphics,
+                      IConcreteSelection* selection, int32 flags) = 0;
+    virtual void DrawControlPointPath(IHandleShape* owner, AdornmentDrawOrder order, GraphicsData* graphics,
+                                      int32 flags) = 0;
+    virtual bool16 HitTest(IHandleShape* owner, AdornmentDrawOrder order, GraphicsData* graphics,
+                           const LXRect& hitRect, PointSelector* hit, bool16 testTextFramePorts) = 0;
+    virtual bool16 HitTestControlPointPath(IHandleShape* owner, AdornmentDrawOrder order,
+                                           GraphicsData* graphics, const LXRect& hitRect) = 0;
+    virtual LXRect GetPaintedBounds(IHandleShape* owner, AdornmentDrawOrder order, const LXRect& boundsSoFar,
+                                    const LXMatrix& innerToDevice) = 0;
+    virtual InterfacePtr<ITracker> QueryTracker(IHandleShape* owner, AdornmentDrawOrder order,
+                                                IControlView* view, const LXPoint& where, int32 flags,
+                                                const PointSelector& hit) = 0;
+};
+
+/// A suite of the selection: what the pointer finds of it.
+class ICursorSuite : public ILXUnknown {
+public:
+    static constexpr LXIID kIID{0x1A3};
+
+    /// Sprites switch the selection's handles off while they drag.
+    virtual void SwitchHandlesOff(GraphicsData* graphics, bool16 off) = 0;
+    virtual bool16 AreHandlesOff(GraphicsData* graphics) const = 0;
+};

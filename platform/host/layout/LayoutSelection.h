@@ -1,0 +1,57 @@
+#pragma once
+
+#include "platform/host/DataBase.h"
+#include "platform/host/layout/PathGeometry.h"
+
+#include <vector>
+
+class ITracker;
+
+/// Items of one database, each with some of its points.
+using PathSelectionList = std::vector<KeyValuePair<UIDRef, R8Vector<PointSelector>>>;
+
+/// A suite of the selection: the page items in it.
+class ILayoutSelectionSuite : public ILXUnknown {
+public:
+    static constexpr LXIID kIID{0x1D02E};
+
+    enum ListKind : int32 {
+        kSelectedItems = 0,
+        kOutermostItems = 1, ///< Without those that are inside another selected item.
+    };
+
+    /// With a valid filter, only the items that have that interface.
+    virtual UIDList GetItemList(const ITracker* asker, ListKind kind, LXIID filter) const = 0;
+    virtual bool16 IsItemSelected(const ITracker* asker, UID item) const = 0;
+    virtual bool16 IsSelectionEmpty() const = 0;
+};
+
+/// On the concrete selection of page items: changes which are selected.
+class IItemSelection : public ILXUnknown {
+public:
+    static constexpr LXIID kIID = LXIID::Named("IItemSelection");
+
+    enum Action : int32 { kReplace = 0, kAdd = 1 };
+
+    virtual void Select(const UIDList& items, Action action, int32 options = 0) = 0;
+};
+
+/// On the same boss: which points of the selected items' paths are selected.
+class IPathPointSelection : public ILXUnknown {
+public:
+    static constexpr LXIID kIID{0x1D004};
+
+    /// Whether the user is selecting points, and sees the handles for that.
+    virtual bool16 IsPointSelection() const = 0;
+    virtual void SetPointSelection(bool16 on) = 0;
+
+    virtual bool16 IsEmpty() const = 0;
+    virtual bool16 HasSelectedPoints(const UIDRef& item) const = 0;
+    virtual bool16 IsPointSelected(const UIDRef& item, const PointSelector& point) const = 0;
+    /// Whether all its anchors are.
+    virtual bool16 IsWholeItemSelected(const UIDRef& item) const = 0;
+    virtual R8Vector<PointSelector> GetSelectedPoints(const UIDRef& item) const = 0;
+
+    /// Selects these points and no others. Their items become selected: with keepItems, beside those that are.
+    virtual void SelectPoints(const PathSelectionList& points, bool16 keepItems) = 0;
+};

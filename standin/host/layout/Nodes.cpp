@@ -1,0 +1,286 @@
+#include "standin/host/layout/Nodes.h"
+
+#include "platform/graphics/Port.h"
+#include "platform/host/layout/Spread.h"
+
+namespace standin {
+
+namespace {
+
+constexpr LXRect kEverywhere{-1e15, -1e15, 1e15, 1e15};
+
+LXReal StrokeWidthOf(const ILXUnknown* node)
+{
+    const Looks* looks = Peek<Looks>(node);
+    return looks && looks->stroke ? looks->strokeWidth : 0;
+}
+
+void Include(std::optional<LXRect>& bounds, const LXRect& more)
+{
+    bounds = Union(bounds.value_or(more), more);
+}
+
+} // namespace
+
+void Node::Insert(Node* child, int32 index)
+{
+    auto held = Hold(child);
+    child->RemoveFromParent();
+    child->fParent = this;
+    fChildren.insert(IsIndexIn(fChildren, index) ? fChildren.begin() + index : fChildren.end(),
+                     std::move(held));
+    NoteChange();
+}
+
+void Node::RemoveFromParent()
+{
+    Node* parent = std::exchange(fParent, {}).Get();
+    if (!parent)
+        return;
+
+    parent->NoteChange();
+    parent->fChildren.erase(parent->fChildren.begin() + IndexIn(parent->fChildren, this));
+}
+
+Node* Node::FindOwnOrEnclosing(LXIID iid)
+{
+    Node* node = this;
+    while (node && !HasInterface(node, iid))
+        node = node->Parent();
+    return node;
+}
+
+void Node::SetInnerToParent(const LXMatrix& matrix)
+{
+    fInnerToParent = matrix;
+    NoteChange();
+}
+
+const std::vector<LXRect>& Node::ReachOfChildren() const
+{
+    if (fReachOfChildren.empty()) {
+        for (const auto& child : fChildren)
+            fReachOfChildren.push_back(child->ReachInParent());
+    }
+    return fReachOfChildren;
+}
+
+void Node::NoteChange()
+{
+    for (Node* node = this; node; node = node->Parent())
+        node->fReachOfChildren.clear();
+}
+
+InterfacePtr<IHierarchy> Node::QueryChild(int32 index) const
+{
+    return Hold<IHierarchy>(IsIndexIn(fChildren, index) ? fChildren[index].Get() : nullptr);
+}
+
+UID Node::GetSpreadUID() const
+{
+    if (HasInterface(this, ISpread::kIID))
+        return GetUID(this);
+    return Parent() ? Parent()->GetSpreadUID() : kInvalidUID;
+}
+
+/// Only plug-ins know what they hit of a layer or an adornment.
+LXRect Node::ReachInParent() const
+{
+    const InterfacePtr<IItemGeometry> geometry{this};
+    if (!geometry || !HasInterface(this, kPageItemMarkerIID) || HasInterface(this, IAdornmentList::kIID))
+        return kEverywhere;
+
+    LXRect reach = geometry->GetBoundingBox().Grown(std::max<LXReal>(StrokeWidthOf(this), 1));
+    for (const LXRect& ofChild : ReachOfChildren())
+        reach = Union(reach, ofChild);
+    return fInnerToParent.Transform(reach);
+}
+
+LXMatrix NodeTransform::GetInnerToPasteboardMatrix() const
+{
+    LXMatrix matrix;
+    for (const Node* node = fNode; node; node = node->Parent())
+        matrix = matrix * node->InnerToParent();
+    return matrix;
+}
+
+LXMatrix NodeTransform::GetPasteboardToInnerMatrix() const
+{
+    return GetInnerToPasteboardMatrix().Inverse().value_or(LXMatrix{});
+}
+
+void NodeBounds::SetBox(const LXRect& box)
+{
+    fBox = box;
+    As<Node>(this)->NoteChange();
+}
+
+LXRect NodeBounds::GetBoundingBox(const LXMatrix& matrix) const
+{
+    if (InterfacePtr<IPathGeometry> paths{this})
+        return paths->GetBoundingBox(matrix);
+    if (fBox)
+        return matrix.Transform(*fBox);
+
+    std::optional<LXRect> bounds;
+    for (const auto& child : As<Node>(this)->Children()) {
+        if (InterfacePtr<IItemGeometry> geometry{child})
+            Include(bounds, geometry->GetBoundingBox(child->InnerToParent() * matrix));
+    }
+    return bounds.value_or(kEmptyRect);
+}
+
+LXRect NodeShape::GetPaintedBounds(const LXMatrix& matrix, const MatrixRecord& coordinates) const
+{
+    const LXMatrix fromInner = InnerToPasteboardMatrix(this) * coordinates.matrix * matrix;
+    const LXPoint scale = fromInner.GetScale();
+    const InterfacePtr<IItemGeometry> geometry{this};
+    if (!geometry)
+        return kEmptyRect;
+    return geometry->GetBoundingBox(fromInner).Grown(StrokeWidthOf(this) * std::max(scale.x, scale.y) / 2);
+}
+
+int32 PathGeometry::GetSegmentCount(int32 path) const
+{
+    return std::max(GetPointCount(path) - IsPathOpen(path), 0);
+}
+
+LXRect PathGeometry::GetBoundingBox(const LXMatrix& matrix) const
+{
+    std::optional<LXRect> bounds;
+    for (const OnePath& path : fPaths) {
+        for (LXPathPoint point : path.points) {
+            point.TransformPoints(matrix);
+            for (const LXPoint& each : {point.left, point.anchor, point.right})
+                Include(bounds, {each, each});
+        }
+    }
+    return bounds.value_or(kEmptyRect);
+}
+
+void PathGeometry::GetOutline(IOutlineInfo* outline) const
+{
+    outline->Begin();
+    for (int32 path = 0; path < GetPathCount(); ++path) {
+        const auto& [points, isOpen] = fPaths[path];
+        if (points.empty())
+            continue;
+
+        outline->MoveTo(points.front().anchor);
+        for (int32 segment = 0; segment < GetSegmentCount(path); ++segment) {
+            const LXPathPoint& from = points[segment];
+            const LXPathPoint& to = points[(segment + 1) % points.size()];
+            if (from.right == from.anchor && to.left == to.anchor)
+                outline->LineTo(to.anchor);
+            else
+                outline->CurveTo(from.right, to.left, to.anchor);
+        }
+        if (!isOpen)
+            outline->Close();
+    }
+    outline->End();
+}
+
+int32 PathGeometry::AddPath()
+{
+    Edit().emplace_back();
+    return GetPathCount() - 1;
+}
+
+void PathGeometry::SetPoint(int32 path, int32 point, const LXPathPoint& value)
+{
+    Edit().at(path).points.at(point) = value;
+}
+
+std::vector<PathGeometry::OnePath>& PathGeometry::Edit()
+{
+    if (Node* node = As<Node>(this))
+        node->NoteChange();
+    return fPaths;
+}
+
+void AddOutlineOf(const ILXUnknown* node, IGraphicsPort* port)
+{
+    GPortOutlineInfo outline{port};
+    if (InterfacePtr<IPathGeometry> paths{node})
+        paths->GetOutline(&outline);
+    else
+        port->RectPath(Peek<IItemGeometry>(node)->GetBoundingBox());
+}
+
+} // namespace standin
+
+const LXPoint& LXPathPoint::GetPoint(PathPointIndex part) const
+{
+    return part == kLeftDirectionPoint ? left : part == kRightDirectionPoint ? right : anchor;
+}
+
+void LXPathPoint::TransformPoints(const LXMatrix& matrix)
+{
+    for (LXPoint* point : {&left, &anchor, &right})
+        *point = matrix.Transform(*point);
+}
+
+bool LXPathPoint::HitTest(const LXRect& rect, PathPointIndex& part, LXReal tolerance) const
+{
+    const LXRect reach = rect.Grown(tolerance);
+    for (const PathPointIndex each : {kAnchorPoint, kLeftDirectionPoint, kRightDirectionPoint}) {
+        if (reach.PointIn(GetPoint(each))) {
+            part = each;
+            return true;
+        }
+    }
+    return false;
+}
+
+void GPortOutlineInfo::MoveTo(const LXPoint& point)
+{
+    fPort->MoveTo(point);
+}
+
+void GPortOutlineInfo::LineTo(const LXPoint& point)
+{
+    fPort->LineTo(point);
+}
+
+void GPortOutlineInfo::CurveTo(const LXPoint& firstControl, const LXPoint& secondControl, const LXPoint& end)
+{
+    fPort->CurveTo(firstControl, secondControl, end);
+}
+
+void GPortOutlineInfo::Close()
+{
+    fPort->ClosePath();
+}
+
+LXMatrix InnerToPasteboardMatrix(const ILXUnknown* node)
+{
+    const InterfacePtr<IGeometry> geometry{node};
+    return geometry ? geometry->GetInnerToPasteboardMatrix() : ParentToPasteboardMatrix(node);
+}
+
+LXMatrix ParentToPasteboardMatrix(const ILXUnknown* node)
+{
+    const InterfacePtr<IHierarchy> hierarchy{node};
+    return hierarchy ? InnerToPasteboardMatrix(hierarchy->QueryParent()) : LXMatrix{};
+}
+
+LXPoint TransformInnerPointToPasteboard(const ILXUnknown* node, const LXPoint& point)
+{
+    return InnerToPasteboardMatrix(node).Transform(point);
+}
+
+LXPoint TransformPasteboardPointToInner(const ILXUnknown* node, const LXPoint& point)
+{
+    return InnerToPasteboardMatrix(node).Inverse().value_or(LXMatrix{}).Transform(point);
+}
+
+bool TransformFromRoot(const ILXUnknown* node, IGraphicsPort* port)
+{
+    const InterfacePtr<IHierarchy> hierarchy{node};
+    if (!hierarchy || !hierarchy->GetSpreadUID().IsValid())
+        return false;
+
+    port->Concat(InnerToPasteboardMatrix(node));
+    return true;
+}

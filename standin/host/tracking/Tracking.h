@@ -1,0 +1,71 @@
+#pragma once
+
+#include "platform/host/tracking/Tools.h"
+#include "platform/host/tracking/TrackerData.h"
+#include "platform/host/tracking/TrackingServices.h"
+#include "standin/host/Host.h"
+
+#include <map>
+
+namespace standin {
+
+/// What stands behind the services on which a drag runs.
+struct Tracking : HostState {
+    /// From now on the registry answers that class and kind with a new boss; kInvalidClass ends that.
+    void Register(ClassID objectClass, ClassID kind, ClassID trackerBoss)
+    {
+        trackers[{objectClass, kind}] = trackerBoss;
+    }
+    void CheckAtRest() override;
+
+    std::map<std::pair<ClassID, ClassID>, ClassID> trackers;
+    /// In milliseconds.
+    uint32 holdDelay = 600;
+    bool cascadesWithoutLimit = false;
+    bool isTracking = false;
+    int32 viewTrackingDepth = 0;
+    int32 cursorState = 0;
+    /// What the diagnostic hook has been told.
+    std::vector<DiagLogHookUtils::TrackingStage> log;
+};
+
+/// The tools, which it holds.
+struct ToolBox : HostState {
+    /// Adds the tool if it is new, and makes it the chosen one of its type.
+    void Choose(ITool* tool);
+    void LetGo() override;
+
+    std::vector<InterfacePtr<ITool>> tools;
+    std::map<ClassID, ITool*> chosenByType;
+};
+
+struct DynamicTrackerData : CLXUnknown<IDynamicTrackerData> {
+    using CLXUnknown::CLXUnknown;
+
+    void BeginTracking(const LXPoint& point, const TrackingEffect& effect) override
+    {
+        report = {kBeginning, point, point, effect};
+    }
+    void ContinueTracking(const LXPoint& start, const LXPoint& point, const TrackingEffect& effect) override
+    {
+        report = {kContinuing, start, point, effect};
+    }
+    void EndTracking(const LXPoint& start, const LXPoint& point, const TrackingEffect& effect) override
+    {
+        report = {kEnding, start, point, effect};
+    }
+    LXPoint GetStartPoint() const override { return report.start; }
+    LXPoint GetCurrentPoint() const override { return report.current; }
+
+    /// What it was last told.
+    struct Report {
+        TrackingState state = kIdle;
+        LXPoint start;
+        LXPoint current;
+        TrackingEffect effect = kNoEffect;
+    } report;
+};
+
+void InstallTracking();
+
+} // namespace standin
