@@ -8,6 +8,7 @@
 #include "sample/dialogs/SelectableDialogs.h"
 #include "sample/dialogs/objectstyles/ObjectStylesDialog.h"
 #include "sample/fields/Fields.h"
+#include "sample/layout/Layout.h"
 #include "sample/lists/NameList.h"
 #include "sample/lists/Outline.h"
 #include "sample/lists/ReorderList.h"
@@ -30,6 +31,7 @@ void Define()
     DefineWidgets();
     DefineControls();
     DefineFields();
+    DefineLayout();
     DefineLists();
     DefineNameList();
     DefineOutline();
@@ -57,6 +59,18 @@ constexpr Scene kScenes[] = {
     {"lists", PlayLists},
     {"views", PlayViews},
     {"style-dialog", PlayStyleDialog},
+    {"dialogs", PlayDialogs},
+    {"fields", PlayFields},
+    {"focus", PlayFocus},
+    {"palettes", PlayPalettes},
+    {"lists", PlayLists},
+    {"views", PlayViews},
+    {"dialogs", PlayDialogs},
+    {"fields", PlayFields},
+    {"focus", PlayFocus},
+    {"handles", PlayHandles},
+    {"palettes", PlayPalettes},
+    {"lists", PlayLists},
 };
 
 } // namespace

@@ -7,6 +7,7 @@ namespace sample {
 void PlayDialogs(Stage& stage);
 void PlayFields(Stage& stage);
 void PlayFocus(Stage& stage);
+void PlayHandles(Stage& stage);
 void PlayPalettes(Stage& stage);
 void PlayLists(Stage& stage);
 void PlayViews(Stage& stage);

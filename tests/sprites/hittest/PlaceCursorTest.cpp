@@ -1,0 +1,154 @@
+#include "sample/layout/Layout.h"
+#include "sprites/hittest/CGraphicPlaceBehaviorUI.h"
+#include "sprites/hittest/TableHitTestPolicies.h"
+#include "standin/host/Resources.h"
+#include "standin/host/Session.h"
+#include "standin/host/layout/Table.h"
+#include "tests/support/HostTest.h"
+
+namespace {
+
+struct PlaceCursor : HostTest {
+    CursorID At(const LXPoint& point, uint32 modifiers = 0) const
+    {
+        return placing->GetCursor(Place{layout.view, point}.globalPoint, modifiers).id;
+    }
+
+    CursorID DropAt(const LXPoint& point, uint32 modifiers = 0) const
+    {
+        return placing->GetDropCursor(Place{layout.view, point}.globalPoint, modifiers).id;
+    }
+
+    static constexpr LXPoint kOnEmptyFrame{50, 50};
+    static constexpr LXPoint kOnPicture{150, 50};
+
+    LayoutWindow layout;
+    Node* empty = AddFrame(layout.layer, {10, 10, 90, 90});
+    Node* picture = AddFrame(layout.layer, {110, 10, 190, 90});
+    Node* image = AddImage(picture, {110, 10, 190, 90});
+    InterfacePtr<CGraphicPlaceBehaviorUI> placing = Make<CGraphicPlaceBehaviorUI>();
+};
+
+TEST_F(PlaceCursor, ShowsWhetherTheGraphicWouldGoIntoAFrameOrACell)
+{
+    Table* table = AddTable(layout.layer, {0, 0, 100, 40}, /*rows=*/2, /*columns=*/2);
+    As<Node>(table)->SetInnerToParent(LXMatrix::Translation({200, 200}));
+    table->graphicCells = {1};
+    layout.Zoom(0.5);
+
+    EXPECT_EQ(At({700, 50}), 283);
+    EXPECT_EQ(At(kOnEmptyFrame), 379);
+    EXPECT_EQ(At(kOnPicture), 283);
+    EXPECT_EQ(At({276, 210}), 379);
+    EXPECT_EQ(At({226, 210}), 283);
+    EXPECT_EQ(At({302, 210}), 283) << "near the table, but not in it";
+    table->barsPlacing = true;
+    EXPECT_EQ(At({276, 210}), 283);
+
+    EXPECT_EQ(GetUID(placing->QueryPlaceBehaviorAt(kOnPicture)), GetUID(picture));
+    EXPECT_FALSE(placing->QueryPlaceBehaviorAt({700, 50}));
+
+    The<Resources>().locale = {0x0200, LXLocaleId::kEnglish};
+    EXPECT_EQ(At({700, 50}), 377);
+    EXPECT_EQ(At(kOnPicture), 379);
+}
+
+TEST_F(PlaceCursor, OptionAloneReplacesAPictureWithWhatCanBePlacedInto)
+{
+    struct Loaded : CLXUnknown<IDocumentPlaceData> {
+        using CLXUnknown::CLXUnknown;
+        UID GetItemToPlace() const override { return item; }
+        UID item;
+    };
+    EXPECT_EQ(At(kOnPicture, 8), 283);
+    auto* loaded = Put<Loaded>(layout.document);
+    loaded->item = GetUID(empty);
+    EXPECT_EQ(At(kOnPicture, 8), 283);
+    loaded->item = GetUID(image);
+    EXPECT_EQ(At(kOnPicture, 8), 379);
+    EXPECT_EQ(At(kOnPicture, 8 | 2), 283);
+
+    AddTextFrame(layout.layer, {110, 10, 190, 90});
+    EXPECT_EQ(At(kOnPicture, 8), 283);
+}
+
+TEST_F(PlaceCursor, ADropLooksAtWhatIsDraggedAndAtTheDropMode)
+{
+    struct Dragged : CLXUnknown<IDraggedItemsUtils> {
+        using CLXUnknown::CLXUnknown;
+        UIDList GetDraggedItems() const override { return items; }
+        UIDList items;
+    };
+    struct PlainDrops : CLXUnknown<IDropModeUtils> {
+        using CLXUnknown::CLXUnknown;
+        int32 GetDropMode() const override { return kPlainPlacing; }
+    };
+    EXPECT_EQ(DropAt(kOnPicture, 8), 283);
+    auto* dragged = Put<Dragged>(Utilities());
+    dragged->items = UIDList{GetUIDRef(image)};
+    EXPECT_EQ(DropAt(kOnPicture, 8), 379);
+    dragged->items.push_back(GetUID(image));
+    EXPECT_EQ(DropAt(kOnPicture, 8), 283);
+
+    EXPECT_EQ(DropAt(kOnEmptyFrame), 379);
+    Put<PlainDrops>(Utilities());
+    EXPECT_EQ(DropAt(kOnEmptyFrame), 283);
+}
+
+struct TablePolicies : HostTest {
+    int32 At(const LXPoint& point) const
+    {
+        return table->HitTest(point, FrameHitTestPolicyCallback{}, CellHitTestPolicyCallback{})->position;
+    }
+
+    LayoutWindow layout;
+    Node* text = As<Node>(AddTextFrame(layout.layer, {0, 0, 150, 90})->QueryChild(0));
+    /// Its middle cell is (50, 30, 100, 60).
+    Table* table = AddTable(text, {0, 0, 150, 90}, /*rows=*/3, /*columns=*/3);
+};
+
+TEST_F(TablePolicies, NameTheEdgesOfCellsAndOfTheFrameInBothDirections)
+{
+    const struct {
+        LXPoint point;
+        int32 code;
+    } cases[] = {
+        {{75, 45}, 0}, {{75, 31}, 1}, {{99, 45}, 2},  {{75, 59}, 3},  {{51, 45}, 4}, {{51, 31}, 5},
+        {{99, 31}, 6}, {{51, 59}, 7}, {{99, 59}, 8},  {{51, 1}, 1},   {{1, 31}, 4},  {{-1, -1}, 5},
+        {{151, 1}, 6}, {{1, 91}, 7},  {{151, 91}, 8}, {{75, 95}, -1},
+    };
+    for (const auto& [point, code] : cases) {
+        table->direction = ITableModel::kLeftToRight;
+        EXPECT_EQ(At(point), code) << testing::PrintToString(point);
+        table->direction = ITableModel::kRightToLeft;
+        EXPECT_EQ(At({150 - point.x, point.y}), code) << testing::PrintToString(point) << ", mirrored";
+    }
+}
+
+TEST_F(TablePolicies, MeasureInPixelsWithinLimits)
+{
+    const struct {
+        LXReal zoom;
+        LXReal cellEdge;
+        LXReal sideBand;
+    } cases[] = {{1, 2.5, 2}, {2, 1.25, 1}, {10, 0.5, 0.2}, {0.5, 0.66 * 6, 3}, {0.1, 10, 3}};
+
+    for (const auto& [zoom, cellEdge, sideBand] : cases) {
+        SCOPED_TRACE(zoom);
+        layout.Zoom(zoom);
+        EXPECT_EQ(At({50.5 + cellEdge, 45}), 0);
+        EXPECT_EQ(At({50.49 + cellEdge, 45}), 4);
+        EXPECT_EQ(At({sideBand - 0.01, 30.1}), 4);
+        EXPECT_EQ(At({sideBand, 30.1}), 5) << "here the cell decides";
+    }
+
+    struct Vertical : CLXUnknown<ITableBandTest> {
+        using CLXUnknown::CLXUnknown;
+        bool16 IsVertical() const override { return true; }
+    };
+    layout.Zoom(1);
+    Put<Vertical>(Peek<ITextFrame>(text)->QueryStory());
+    EXPECT_EQ(At({2.9, 30.1}), 4);
+}
+
+} // namespace
