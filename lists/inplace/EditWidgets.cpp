@@ -15,6 +15,17 @@ IControlView* EditWidgets::FindTypingTarget() const
     return type == kInLineNudgeEditBox ? FindDescendant(editor, kCompoundEditWidgetID) : editor.Get();
 }
 
+IControlView* EditWidgets::FindDropDown() const
+{
+    if (type == kInLineNudgeEditBox)
+        return FindDescendant(editor, kCompoundFocusWidgetID);
+    if (type != kInLineDropDownList)
+        return nullptr;
+
+    IControlView* inner = FindDescendant(editor, kInLineEditWidgetID);
+    return inner ? inner : editor.Get();
+}
+
 void EditWidgets::ShowEditor(bool show) const
 {
     for (IControlView* widget : {editor.Get(), associate.Get()}) {

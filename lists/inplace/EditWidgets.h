@@ -13,6 +13,8 @@ struct EditWidgets {
     bool MayHaveAssociate() const { return type == kInLineEditBox || type == kInLineNudgeEditBox; }
     /// The editor, or the edit box inside a compound one.
     IControlView* FindTypingTarget() const;
+    /// The part of the editor whose list drops down; null for a type that has none.
+    IControlView* FindDropDown() const;
     /// The editor goes with its associate.
     void ShowEditor(bool show) const;
 

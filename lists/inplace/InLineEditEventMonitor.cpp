@@ -147,14 +147,7 @@ bool16 InLineEditEventMonitorEH::IsInsideOSControl(IEvent* event) const
 
 void InLineEditEventMonitorEH::HandleOwnerDrawnPopup(VirtualKey key)
 {
-    const EditWidgets widgets{fView};
-    if (widgets.type != kInLineNudgeEditBox && widgets.type != kInLineDropDownList)
-        return;
-
-    const IControlView* dropDown = widgets.type == kInLineNudgeEditBox
-                                       ? FindDescendant(widgets.editor, kCompoundFocusWidgetID)
-                                       : widgets.editor.Get();
-    auto* list = dynamic_cast<KSOwnerDropDownList*>(GetToolkitNode(dropDown));
+    auto* list = dynamic_cast<KSOwnerDropDownList*>(GetToolkitNode(EditWidgets{fView}.FindDropDown()));
     if (list && list->IsListOpen())
         list->CloseList(/*accept=*/key != kVirtualEscapeKey, /*byPointer=*/false);
 }

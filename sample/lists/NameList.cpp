@@ -1,5 +1,6 @@
 #include "sample/lists/NameList.h"
 
+#include "core/controls/CVDEditBoxEventHandler.h"
 #include "core/data/InLineEditEditingAttributes.h"
 #include "lists/inplace/InLineEditController.h"
 #include "lists/inplace/InLineEditEventHandlers.h"
@@ -18,6 +19,7 @@ namespace sample {
 
 namespace {
 
+constexpr ClassID kNameEditBoxBoss = ClassID::Named("NameEditBoxBoss");
 constexpr RsrcID kNameRowRsrcID = 5010;
 
 int32 IndexOfNode(const ILXUnknown* list, const NodeID& node)
@@ -84,6 +86,7 @@ void DefineNameList()
 {
     DefineBoss(kInLineEditEventMonitorBoss).With<InLineEditEventMonitorEH>();
     DefineBoss(kNameListBoss).Like(kStringListBoxBoss).With<NameListWidgetMgr>();
+    DefineBoss(kNameEditBoxBoss).Like(kEditBoxBoss).With<InLineEditChildEditboxEH>();
     DefineBoss(kNameRowBoss)
         .Like(kTreeRowBoss)
         .With<InLineEditView>()
@@ -95,8 +98,11 @@ void DefineNameList()
         .With<NameRowEH>();
 
     constexpr LXRect kRow{0, 0, 100, kListCellHeight};
-    const Widget editor{
-        .boss = kEditBoxBoss, .id = kInLineEditWidgetID, .frame = kRow, .binding = kBindAll, .visible = false};
+    const Widget editor{.boss = kNameEditBoxBoss,
+                        .id = kInLineEditWidgetID,
+                        .frame = kRow,
+                        .binding = kBindAll,
+                        .visible = false};
     The<Resources>().AddView(kSamplePlugIn, kNameRowRsrcID,
                              {.boss = kNameRowBoss, .frame = kRow, .children = {editor}});
 }

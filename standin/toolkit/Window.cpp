@@ -181,8 +181,9 @@ void Window::VisibleStateChanged(VisibleState state)
     if (state != kHidden)
         return RootView()->WindowShown();
 
-    QueryApplicationService<IKeyFocusManager>()->ClearKeyFocusIn(this, /*askHolder=*/false);
+    // The views hear first: an edit in place is discarded by hiding, but committed by a loss of key focus.
     RootView()->WindowHidden();
+    QueryApplicationService<IKeyFocusManager>()->ClearKeyFocusIn(this, /*askHolder=*/false);
 }
 
 void Window::BringToFront()

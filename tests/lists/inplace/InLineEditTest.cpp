@@ -1,8 +1,9 @@
-#include "core/controls/CVDEditBoxEventHandler.h"
 #include "core/data/InLineEditEditingAttributes.h"
+#include "lists/inplace/InLineEditController.h"
 #include "lists/inplace/InLineEditEventHandlers.h"
 #include "platform/host/ApplicationChanges.h"
 #include "platform/host/InLineEditing.h"
+#include "platform/host/Window.h"
 #include "platform/host/dialogs/Dialog.h"
 #include "platform/toolkit/DropDownList.h"
 #include "platform/win32/System.h"
@@ -17,6 +18,11 @@
 #include "tests/lists/ListTest.h"
 
 namespace {
+
+struct Refusing : KSEditBoxEventHandler {
+    using KSEditBoxEventHandler::KSEditBoxEventHandler;
+    bool16 ValidateContents() override { return false; }
+};
 
 class InLineEdit : public ListTest {
 protected:
@@ -41,6 +47,23 @@ protected:
     {
         ASSERT_TRUE(editor->BeginEditing());
         user.Type(text);
+    }
+
+    /// Gives the row another edit widget.
+    template <InLineEditWidgetType kType>
+    InterfacePtr<IControlView> EditWith(const Widget& widget)
+    {
+        struct Attributes : InLineEditEditingAttributes {
+            using InLineEditEditingAttributes::InLineEditEditingAttributes;
+            InLineEditWidgetType GetEditWidgetType() const override { return kType; }
+        };
+        Put<Attributes>(row);
+
+        const auto view = Build(widget);
+        const InterfacePtr<IPanelControlData> panel{row};
+        panel->RemoveWidget(panel->FindWidget(kInLineEditWidgetID));
+        panel->AddWidget(view);
+        return view;
     }
 
     InterfacePtr<IControlView> row;
@@ -101,6 +124,7 @@ TEST_F(InLineEdit, OnlyASlowSecondClickOnTheTextOpensTheEditor)
 
 TEST_F(InLineEdit, EndsByCommittingOrDiscarding)
 {
+    const auto window = QueryEnclosing<IWindow>(list);
     const struct {
         const char* how;
         std::function<void()> end;
@@ -115,6 +139,13 @@ TEST_F(InLineEdit, EndsByCommittingOrDiscarding)
         {"application", [&] { Broadcast(Application(), kEditDiscardingMsgs[0], kApplicationChangesIID); },
          false},
         {"hiding", [&] { list->Hide(), list->Show(); }, false},
+        {"hiding the window",
+         [&] {
+             window->SetVisible(IWindow::kHidden, /*bringToFront=*/false);
+             window->SetVisible(IWindow::kShown, /*bringToFront=*/false);
+         },
+         false},
+        {"losing key focus", [&] { RequestKeyFocusFor(list); }, true},
         {"scrolling away",
          [&] {
              user.Wheel(Row(3), {0, -3});
@@ -147,10 +178,6 @@ TEST_F(InLineEdit, AClickOnTheDialogsCancelButtonDiscards)
 
 TEST_F(InLineEdit, GoesOnWhileTheEditBoxRefusesItsEntry)
 {
-    struct Refusing : KSEditBoxEventHandler {
-        using KSEditBoxEventHandler::KSEditBoxEventHandler;
-        bool16 ValidateContents() override { return false; }
-    };
     Put<Refusing>(FindDescendant(row, kInLineEditWidgetID));
 
     BeginAndType("Bad");
@@ -163,37 +190,73 @@ TEST_F(InLineEdit, GoesOnWhileTheEditBoxRefusesItsEntry)
     EXPECT_FALSE(editor->IsBeingEdited());
 }
 
-TEST_F(InLineEdit, AnEditBoxThatLosesKeyFocusCommitsUnlessTheEditIsBeingDiscarded)
+TEST_F(InLineEdit, AMiddleClickOutsideCommitsAndIsUsedUp)
 {
-    Put<InLineEditChildEditboxEH>(FindDescendant(row, kInLineEditWidgetID));
+    const auto middleClick = [](Place place) {
+        using Event = ksaui::ui::UI_PointerEvent;
+        for (const auto kind : {Event::kDown, Event::kUp})
+            The<EventLoop>().Play({Event{kind, place.globalPoint, kNoModifiers, Event::kMiddleButton}});
+    };
+    BeginAndType("New");
+    middleClick(Row(1));
+    EXPECT_TRUE(editor->IsBeingEdited());
 
-    BeginAndType("Dropped");
-    user.Key(kVirtualEscapeKey);
-    EXPECT_EQ((*data)[1], "Item 1");
+    struct Target : KSControlEventHandler {
+        using KSControlEventHandler::KSControlEventHandler;
+        bool16 MButtonDn(IEvent*) override { return ++clicks; }
+        int32 clicks = 0;
+    };
+    const Target* target = Put<Target>(RowWidgets()[3]);
+    middleClick(Row(3));
+    EXPECT_EQ((*data)[1], "New");
+    EXPECT_EQ(target->clicks, 0);
 
-    BeginAndType("Kept");
-    RequestKeyFocusFor(list);
-    EXPECT_EQ((*data)[1], "Kept");
+    middleClick(Row(3));
+    EXPECT_EQ(target->clicks, 1);
 }
 
 TEST_F(InLineEdit, ADropDownListMayBeTheEditor)
 {
-    struct ByDropDown : InLineEditEditingAttributes {
-        using InLineEditEditingAttributes::InLineEditEditingAttributes;
-        InLineEditWidgetType GetEditWidgetType() const override { return kInLineDropDownList; }
-    };
-    Put<ByDropDown>(row);
-    const auto dropDown =
-        Build(DropDown(kInLineEditWidgetID, row->GetLocalFrame(), {"Body", "Item 1", "Lead"}));
-    const InterfacePtr<IPanelControlData> panel{row};
-    panel->RemoveWidget(panel->FindWidget(kInLineEditWidgetID));
-    panel->AddWidget(dropDown);
+    const auto dropDown = EditWith<kInLineDropDownList>(
+        DropDown(kInLineEditWidgetID, row->GetLocalFrame(), {"Body", "Item 1", "Lead"}));
 
     ASSERT_TRUE(editor->BeginEditing());
     EXPECT_EQ(Peek<IDropDownListController>(dropDown)->GetSelected(), 1);
     Peek<IDropDownListController>(dropDown)->Select(2);
     user.Key(kVirtualReturnKey);
     EXPECT_EQ((*data)[1], "Lead");
+}
+
+TEST_F(InLineEdit, ACompoundEditorLeavesItToItsInnerBoxToRefuse)
+{
+    const auto combo =
+        EditWith<kInLineNudgeEditBox>(ComboBox(kInLineEditWidgetID, row->GetLocalFrame(), {"Body", "Note"}));
+    const IControlView* box = FindDescendant(combo, kCompoundEditWidgetID);
+    Put<Refusing>(box);
+
+    ASSERT_TRUE(editor->BeginEditing());
+    user.Click(box);
+    ASSERT_TRUE(HasKeyFocus(box));
+    user.Type("Bad");
+    user.Key(kVirtualReturnKey);
+    EXPECT_TRUE(editor->IsBeingEdited());
+
+    user.Key(kVirtualEscapeKey);
+    EXPECT_FALSE(editor->IsBeingEdited());
+    EXPECT_FALSE(HasKeyFocus(box));
+}
+
+TEST_F(InLineEdit, AControllerThatEndsWhileEditingLeavesNoFilter)
+{
+    {
+        InLineEditController shortLived{row};
+        ASSERT_TRUE(shortLived.BeginEditing());
+        EXPECT_GT(The<NodeManager>().FilterCount(), 0u);
+    }
+    EXPECT_EQ(The<NodeManager>().FilterCount(), 0u);
+
+    // The observer is the row's, and would have ended along with the row's own controller.
+    Peek<ISubject>(Application())->DetachObserver(Peek<IObserver>(row), kApplicationChangesIID);
 }
 
 TEST_F(InLineEdit, TheRowMayEndWithItsEdit)
