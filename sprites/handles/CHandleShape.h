@@ -12,7 +12,6 @@
 class GIZMOTRAY_EXPORT CHandleShape : public CLXUnknown<IHandleShape> {
 public:
     explicit CHandleShape(ILXUnknown* boss);
-    virtual ~CHandleShape() = default;
 
     /// Neither draws an item that is on no layer, or that the draw manager has switched off.
     void DrawHandleShape(GraphicsData* graphics, IConcreteSelection* selection, int32 flags) override;

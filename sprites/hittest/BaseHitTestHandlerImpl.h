@@ -23,7 +23,6 @@ public:
     enum LockedItemTreatment : int32 { kSkipLockedItems = 0, kHitLockedItems = 1 };
 
     explicit BaseHitTestHandlerImpl(ILXUnknown* boss);
-    virtual ~BaseHitTestHandlerImpl() = default;
 
     /// The port's state is restored by TerminateHandler or at the handler's end; never by a copy.
     void InitHandler(GraphicsData* graphics, IShape* start) override;

@@ -27,6 +27,7 @@ protected:
     /// Called for the step that starts the drag, for each move or change of Shift, and once more at the
     /// release.
     virtual void ContinueDrag(const LXPoint& /*point*/, bool16 /*shift*/) {}
+    /// Commits the drag. It is not called for one that has been aborted, even by the last ContinueDrag.
     virtual void StopDrag(const LXPoint& /*point*/) {}
     virtual void HandleStartDrag(const LXPoint& point);
     virtual void HandleStopDrag(const LXPoint& point);

@@ -8,8 +8,10 @@ class ITracker;
 /// the drag: a move continues it, a button ends it, and Escape, deactivation, suspension or a global error
 /// abort it. Any other key repeats the last step, so that the tracker sees the modifiers change at once.
 ///
-/// It is the one that releases the drag's reference to the tracker. A tracker that ends or aborts itself in a
-/// step must see to that itself.
+/// Whenever it ends or aborts the drag, it releases the drag's reference to the tracker. So the simple way for
+/// a tracker to give up in a move is to set the global error code. One that calls its own AbortTracking in a
+/// step must release that reference itself, except in a move that leaves an error code set, and inside
+/// EndTracking.
 class GIZMOTRAY_EXPORT CTrackerEventHandler : public CEventHandler {
 public:
     explicit CTrackerEventHandler(ILXUnknown* boss);

@@ -5,6 +5,7 @@
 #include "standin/host/Session.h"
 #include "standin/host/layout/Table.h"
 #include "tests/support/HostTest.h"
+#include "windows/panorama/CPanorama.h"
 
 namespace {
 
@@ -149,6 +150,19 @@ TEST_F(TablePolicies, MeasureInPixelsWithinLimits)
     layout.Zoom(1);
     Put<Vertical>(Peek<ITextFrame>(text)->QueryStory());
     EXPECT_EQ(At({2.9, 30.1}), 4);
+}
+
+TEST_F(TablePolicies, TakeAScaleOfZeroForOne)
+{
+    struct Unscaled : CPanorama {
+        explicit Unscaled(ILXUnknown* boss) : CPanorama(boss, /*pushTransform=*/false) {}
+        LXRect GetBounds() const override { return {}; }
+        LXReal GetXScaleFactor(uint32) const override { return 0; }
+    };
+    layout.Zoom(2);
+    Put<Unscaled>(layout.view);
+    EXPECT_EQ(At({53, 45}), 0);
+    EXPECT_EQ(At({52.99, 45}), 4);
 }
 
 } // namespace

@@ -121,6 +121,20 @@ TEST_F(LayoutTracker, EveryKindOfAbortSkipsStopDrag)
             };
             user.RightClick(At(70, 50));
         },
+        [&] {
+            // It aborts itself in a move that also fails, and the handler lets go of it.
+            onStep = [&] {
+                tracker.Get()->AbortTracking(nullptr);
+                ErrorUtils::LXSetGlobalErrorCode(kFailure);
+            };
+            user.MoveTo(At(70, 50));
+            ErrorUtils::LXSetGlobalErrorCode(kSuccess);
+        },
+        [&] {
+            // The pointer has not moved, so the only ContinueDrag is that of EndTracking.
+            onStep = [&] { tracker.Get()->AbortTracking(nullptr); };
+            user.RightClick(At(60, 50));
+        },
     };
 
     for (const auto& abort : aborts) {

@@ -170,6 +170,9 @@ TEST_F(Tracker, AnInterruptionOutsideADragReleasesNothing)
     const auto idle = MakeTracker();
     Peek<IEventHandler>(idle)->Suspend(&press);
     Peek<IEventHandler>(idle)->Deactivate(&press);
+    ErrorUtils::LXSetGlobalErrorCode(kFailure);
+    Peek<IEventHandler>(idle)->MouseDrag(&press);
+    ErrorUtils::LXSetGlobalErrorCode(kSuccess);
     EXPECT_EQ(ReferenceCount(idle), 1);
 }
 
