@@ -69,7 +69,8 @@ private:
     std::optional<LXReal> EvaluateLastStep(const LXString& text, bool16& error);
     LXReal EvaluatePercentage(const LXString& text, bool16& error);
     bool ReadOperands(Operand& left, char16_t sign, Operand& right);
-    void MoveUnitToDividend(Operand& dividend, Operand& divisor) const;
+    void ReadFactor(Operand& factor);
+    void ReadDivisor(Operand& dividend, Operand& divisor);
     void ParseOperand(Operand& operand);
     void ReadAsPercentage(Operand& operand) const;
     void ParseBothPercentages(Operand& left, Operand& right);

@@ -211,12 +211,12 @@ bool CTextValue::ReadOperands(Operand& left, char16_t sign, Operand& right)
     utils->ConvertNumberTextForReading(right.text);
     utils->ConvertNumberTextForReading(left.text);
 
-    if (sign == kDivide)
-        MoveUnitToDividend(left, right);
-    if (!IsAddType(sign))
-        right.ReadAsPlainNumber();
-    if (IsAddType(sign) || right.error)
+    if (IsAddType(sign))
         ParseOperand(right);
+    else if (sign == kTimes)
+        ReadFactor(right);
+    else
+        ReadDivisor(left, right);
     if (right.error)
         ReadAsPercentage(right);
 
@@ -236,19 +236,27 @@ bool CTextValue::ReadOperands(Operand& left, char16_t sign, Operand& right)
     return !left.error && !right.error;
 }
 
-/// "1/2 in" is half an inch.
-void CTextValue::MoveUnitToDividend(Operand& dividend, Operand& divisor) const
+void CTextValue::ReadFactor(Operand& factor)
+{
+    factor.ReadAsPlainNumber();
+    if (factor.error)
+        ParseOperand(factor);
+}
+
+/// A unit goes to the dividend: "1/2 in" is half an inch. A percentage stays, and is kept from ParseString,
+/// which may take "50%" for 50.
+void CTextValue::ReadDivisor(Operand& dividend, Operand& divisor)
 {
     const int32 unitLength = divisor.ReadAsPlainNumber();
-    if (unitLength == 0 || unitLength == divisor.text.CharCount())
-        return;
+    if (unitLength > 0 && unitLength < divisor.text.CharCount()) {
+        const LXString unit = divisor.text.Substring(divisor.text.CharCount() - unitLength);
+        if (unit == fPercentSign)
+            return;
 
-    const LXString unit = divisor.text.Substring(divisor.text.CharCount() - unitLength);
-    if (unit == fPercentSign)
-        return;
-
-    dividend.text.Append(unit);
-    divisor.text.Truncate(unitLength);
+        dividend.text.Append(unit);
+        divisor.text.Truncate(unitLength);
+    }
+    ReadFactor(divisor);
 }
 
 void CTextValue::ParseOperand(Operand& operand)

@@ -147,6 +147,17 @@ TEST_F(TextValue, PercentSignLeadsOnlyWhereTheLocaleWritesItSo)
     EXPECT_THAT(Evaluate("%27"), Is(27));
 }
 
+TEST_F(TextValue, DividingByHalfDoublesInEveryKindOfField)
+{
+    for (const ClassID boss : {kRealFieldBoss, kPercentFieldBoss, kMeasureFieldBoss}) {
+        ShowField(boss, 100);
+        LXString appended = TextOf(field);
+        appended.Append("/50%");
+        EXPECT_THAT(Evaluate(appended), Is(200)) << appended.ToUTF8();
+        EXPECT_THAT(Evaluate("200 / 50 %"), Is(400)) << appended.ToUTF8();
+    }
+}
+
 TEST_F(TextValue, MeasureTakesTheUnitOfItsEntry)
 {
     CurrentIncrementPrefs().horizontalUnit = kMillimeters;
