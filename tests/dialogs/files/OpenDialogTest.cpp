@@ -5,6 +5,7 @@
 #include "standin/host/Session.h"
 #include "standin/host/dialogs/Dialogs.h"
 #include "standin/toolkit/Desktop.h"
+#include "standin/toolkit/Window.h"
 #include "standin/win32/WindowTable.h"
 #include "tests/dialogs/files/FileDialogTest.h"
 
@@ -162,12 +163,14 @@ TEST_F(OpenDialog, AFileInUseKeepsOnlyASingleChoiceOpen)
     EXPECT_THAT(Warnings(), ElementsAre(inUse, inUse));
 }
 
-TEST_F(OpenDialog, IsCentredAndBelongsToTheActiveDialog)
+TEST_F(OpenDialog, IsCentredAndBelongsToTheActiveDialogOrElseTheApplication)
 {
     The<Desktop>().screen = {-1001, 0, 0, 800};
     const auto margins = NewDialog(MarginsPanel());
     IWindow* window = Peek<IWindow>(margins);
-    window->SetSysWindow(NewNativeWindow("Dialog", {}));
+    const HWND dialogHandle = NewNativeWindow("Dialog", {});
+    const HWND applicationHandle = NewNativeWindow("Application", {});
+    window->SetSysWindow(dialogHandle);
     const auto expectOwner = [&](HWND owner) {
         InDialog([=](FileDialog& shown) {
             EXPECT_EQ(shown.owner, owner);
@@ -178,10 +181,11 @@ TEST_F(OpenDialog, IsCentredAndBelongsToTheActiveDialog)
 
     user.Then([&] {
         window->Activate();
-        expectOwner(window->GetSysWindow());
+        expectOwner(dialogHandle);
         window->Deactivate();
-        const auto main = Peek<IWindow>(Application());
-        expectOwner(main ? main->GetSysWindow() : nullptr);
+        expectOwner(nullptr);
+        Put<standin::Window>(Application())->SetSysWindow(applicationHandle);
+        expectOwner(applicationHandle);
         margins->Close();
     });
     RunDialog(margins);

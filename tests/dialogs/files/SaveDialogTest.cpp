@@ -62,6 +62,26 @@ TEST_F(SaveDialog, FitsTheProposedNameToItsField)
     dialog = Make<WSaveFileDialogBase>();
     ExpectProposal("a.b", "a.b");
     ExpectProposal(name(300, ""), name(259, ""));
+
+    dialog->AddFileTypeInfo("Endless", LXString{name(256, "")});
+    ExpectProposal("a.b", WideString{"." + std::string(256, 'n')});
+}
+
+TEST_F(SaveDialog, LeavesTheNameForATypeThatItDoesNotHave)
+{
+    struct Naming : WSaveFileDialogBase {
+        using WSaveFileDialogBase::AppendExtensionName;
+        using WSaveFileDialogBase::WSaveFileDialogBase;
+    };
+    const auto naming = Make<Naming>();
+    naming->AddFileTypeInfo("Text", "txt");
+
+    LXString name = "report.old";
+    for (const uint32 type : {0, 2})
+        EXPECT_EQ(naming->AppendExtensionName(name, type), -1);
+    EXPECT_EQ(name, "report.old");
+    EXPECT_EQ(naming->AppendExtensionName(name, 1), 6);
+    EXPECT_EQ(name, "report.txt");
 }
 
 TEST_F(SaveDialog, AnswersTheTypeOfEachRun)
