@@ -1,6 +1,6 @@
 #include "core/drawing/ColorizedIcon.h"
 
-#include "platform/graphics/GraphicsContext.h"
+#include "platform/host/layout/Drawing.h"
 
 namespace {
 
@@ -123,12 +123,14 @@ ErrorCode ColorizedIcon::RenderIconToPixelBuffer(ColorizedPixelBuffer& buffer)
         return kFailure;
     imagePort->SetImage(buffer.AsImage());
 
-    const ViewGraphicsContext context{viewPort, LXMatrix::Translation(-GetBounds().LeftTop()), /*view=*/nullptr,
-                                      /*clip=*/nullptr};
+    ViewGraphicsContext context{viewPort, LXMatrix::Translation(-GetBounds().LeftTop()), /*view=*/nullptr,
+                                /*clip=*/nullptr};
     if (buffer.scale != 1)
         context.GetPortExtension()->SetResolutionScale(buffer.scale);
-    const SavedPortState saved{context.GetPort()};
-    return fPicture->DrawIcon(context.GetPort());
+
+    GraphicsDataPtr graphics{&context};
+    const SavedPortState saved{graphics->GetPort()};
+    return fPicture->DrawIcon(graphics->GetPort());
 }
 
 bool ColorizedIcon::FitPixelBufferToPicture(ColorizedPixelBuffer& buffer) const

@@ -30,7 +30,7 @@ struct ColorizedPixelBuffer {
 /// A PNG picture drawn in one colour: its dark parts take the colour, and its light parts fade out.
 /// It keeps what it has rendered, and renders again for another colour or resolution.
 ///
-/// A colour is red, green and blue, each from 0 to 1.
+/// A colour is red, green and blue, each from 0 to 1. An icon owns its pixels, and cannot be copied.
 class GIZMOTRAY_EXPORT ColorizedIcon {
 public:
     explicit ColorizedIcon(const LXRsrcID& resource);
@@ -39,6 +39,7 @@ public:
     /// Puts the top-left corner of the visible part at the position. Fails without a picture or a whole colour.
     ErrorCode Draw(IGraphicsPort* port, const LXPoint& position, const R8Vector<LXReal>& color);
     /// The first and the last column and row that have a visible pixel, at scale 1; empty without any.
+    /// The colour serves only when the icon has to be rendered for that.
     LXRect GetNonTransparentBounds(const R8Vector<LXReal>& color);
     LXRect GetBounds() const { return LXRect{fPicture->GetBounds()}; }
     RsrcID GetRsrcID() const { return fPicture->GetRsrcID(); }
