@@ -9,7 +9,7 @@
 class GIZMOTRAY_EXPORT ActiveSelectionObserver : public CObserver {
 public:
     /// The ID is the one under which the observer stands on its boss.
-    ActiveSelectionObserver(ILXUnknown* boss, LXIID observerIID = IObserver::kIID);
+    explicit ActiveSelectionObserver(ILXUnknown* boss, LXIID observerIID = IObserver::kIID);
 
     void Update(const ClassID& change, ISubject* subject, const LXIID& protocol, void* changedBy) override;
     void AutoAttach() override;

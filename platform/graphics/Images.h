@@ -48,7 +48,6 @@ struct RVXColorSpaceInterface {
 
 struct HOBSharedBuffInterface {
     static HOBSharedBuff NewBuffer(int32 byteCount);
-    static uint8* GetBuffer(HOBSharedBuff buffer);
     static void Release(HOBSharedBuff buffer);
 };
 

@@ -12,7 +12,7 @@ struct PenP {
     LXReal width = 1;
 };
 
-/// Straight lines to be stroked together.
+/// Straight lines to be stroked together. One that starts where the one before it ends is joined to that.
 struct PathP {
     struct Line {
         LXPoint from;

@@ -92,11 +92,6 @@ HOBSharedBuff HOBSharedBuffInterface::NewBuffer(int32 byteCount)
     return new OpaqueSharedBuffer{std::make_shared<std::vector<uint8>>(byteCount, kWhite)};
 }
 
-uint8* HOBSharedBuffInterface::GetBuffer(HOBSharedBuff buffer)
-{
-    return buffer->memory->data();
-}
-
 void HOBSharedBuffInterface::Release(HOBSharedBuff buffer)
 {
     delete buffer;

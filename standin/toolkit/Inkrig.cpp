@@ -34,9 +34,12 @@ void Inkrig::StrokePath(const PenP& pen, const PathP& path)
     port->SetRGBColor(pen.color);
     port->SetLineWidth(isHairline ? IGraphicsPort::kHairline : pen.width);
     port->NewPath();
+    std::optional<LXPoint> end;
     for (const auto& [from, to] : path.lines) {
-        port->MoveTo(from);
+        if (end != from)
+            port->MoveTo(from);
         port->LineTo(to);
+        end = to;
     }
     port->Stroke();
 }

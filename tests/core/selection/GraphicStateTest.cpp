@@ -177,6 +177,27 @@ TEST_F(GraphicState, APanelMovesToTheStateOfAnotherDocument)
     EXPECT_EQ(CountAttachments(&otherState), 0);
 }
 
+TEST_F(GraphicState, APanelThatAttachesShowsTheCurrentClassOfTheState)
+{
+    const struct {
+        ClassID current;
+        bool colorIsInUse;
+        const char* shown;
+    } cases[] = {
+        {kNoneRenderClass, true, "none"},
+        {kIndeterminateRenderClass, true, "mixed"},
+        {kGradient, true, "object 10"},
+        {kGradient, false, "inactive"},
+    };
+    for (const auto& [current, colorIsInUse, shown] : cases) {
+        panel->AutoDetach();
+        state.currentClass = current;
+        Peek<IRenderClassMembership>(&state)->SetMember(kColor, colorIsInUse);
+        panel->AutoAttach();
+        EXPECT_THAT(panel->Take(), ElementsAre(shown));
+    }
+}
+
 TEST_F(GraphicState, SomeChangesReachAPanelInIdleTime)
 {
     user.Idle();

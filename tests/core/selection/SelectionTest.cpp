@@ -163,6 +163,23 @@ TEST_F(Selection, ExtensionsHearTheDocumentChangesThatTheyAskFor)
     EXPECT_EQ(CountAttachments(document), 0);
 }
 
+TEST_F(Selection, WithoutADocumentOrAQueueThoseStepsAreSkipped)
+{
+    IObserver* observer = Put<SelectionDocumentObserver>(concrete, IObserver::kIID, IObserver::kIID);
+    concrete->Startup(nullptr, {});
+    observer->AutoAttach();
+    EXPECT_EQ(CountAttachments(document), 0);
+
+    concrete->Select(true);
+    TakeAway(concrete, ISelectionMessageQueue::kIID);
+    observer->Update(kInvalidClass, nullptr, kSuite, nullptr);
+    EXPECT_TRUE(concrete->BroadcastQueuedMessages(nullptr));
+    concrete->exists = false;
+    concrete->SelectionHasChanged();
+    observer->AutoDetach();
+    EXPECT_THAT(follower->Take(), ElementsAre("changed"));
+}
+
 TEST_F(Selection, HighlightingFollowsTheSelectionOfAWidgetAroundTheView)
 {
     struct Highlighter : SelectionHighlightObserver, Diary {

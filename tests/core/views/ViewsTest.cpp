@@ -108,6 +108,7 @@ TEST_F(Views, AToolThatHidesOthersHasAMarker)
     EXPECT_EQ(Histogram(pictureAt(2)).size(), 2u) << "whole pixels";
     EXPECT_EQ(pictureAt(2).At(51, 52), marker);
     EXPECT_GT(Histogram(pictureAt(1.5)).size(), 2u) << "smoothed";
+    EXPECT_EQ(pictureAt(3).At(76, 78), pictureAt(3).At(74, 78)) << "the outer corner is joined";
 
     As<LinkedObject>(tool)->Link(nullptr);
     EXPECT_EQ(Histogram(pictureAt(1))[marker], 0);
