@@ -18,7 +18,7 @@ struct BoxButton {
     std::optional<LXString> label{};
 };
 
-/// In the order of the alert's labels, so that the answer is a button's place in the list.
+/// In the order of the alert's labels.
 using BoxButtons = std::vector<BoxButton>;
 
 LXString Translated(LXString text)
@@ -136,6 +136,18 @@ void RunModally(Box& box)
         focus->EndGrab();
 }
 
+/// The toolkit may report Cancel also for a box without that button. That is never a Yes.
+int16 AnswerOf(Box::Button response, const BoxButtons& buttons, int16 defaultButton)
+{
+    switch (response) {
+    case Box::kOK:
+    case Box::kYes: return CAlert::kFirstButton;
+    case Box::kNo: return CAlert::kSecondButton;
+    case Box::kCancel: return LengthOf(buttons) == CAlert::kThirdButton ? CAlert::kThirdButton : CAlert::kSecondButton;
+    default: return defaultButton;
+    }
+}
+
 } // namespace
 
 int16 KSClientAlertImpl::PlatformModalAlert(const LXString& message, const LXString& first,
@@ -150,10 +162,7 @@ int16 KSClientAlertImpl::PlatformModalAlert(const LXString& message, const LXStr
     const BoxButtons buttons = ButtonsFor(Translated(first), Translated(second), Translated(third));
     const auto box = MakeBox(Translated(message), buttons, defaultButton, icon);
     RunModally(*box);
-
-    const auto pressed = std::ranges::find(buttons, box->GetResponse(), &BoxButton::id);
-    return pressed == buttons.end() ? defaultButton
-                                    : static_cast<int16>(CAlert::kFirstButton + (pressed - buttons.begin()));
+    return AnswerOf(box->GetResponse(), buttons, defaultButton);
 }
 
 ksaui::ui::OS_Window* CastUINodeToOSWindow(const IWindowToolkitNode* object)

@@ -222,7 +222,7 @@ void UI_MessageBox::RunModal()
     standin::ShownBox box{.caption = LXString{fCaption},
                           .message = LXString{fMessage},
                           .defaultButton = fDefaultButton,
-                          .escapeButton = fButtons & kCancel,
+                          .escapeButton = kCancel,
                           .parent = fParent};
     switch (fIcon) {
     case kNoIcon: break;

@@ -90,6 +90,12 @@ TEST_F(ClientAlert, ReturnPressesTheDefaultOrTheLastButtonThatThereIs)
     EXPECT_EQ(AskToSave(3), 3);
 }
 
+TEST_F(ClientAlert, EscapeFromYesOrNoIsANo)
+{
+    user.Then([&] { user.Key(kVirtualEscapeKey); });
+    EXPECT_EQ(CAlert::ModalAlert("Well?", "Yes", "No", "", 1, CAlert::kQuestionIcon), 2);
+}
+
 TEST_F(ClientAlert, ComparesItsLabelsInTheUsersLanguage)
 {
     The<Resources>().AddTranslation("Yes", "Ja");
