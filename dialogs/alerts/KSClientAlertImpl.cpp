@@ -143,7 +143,8 @@ int16 AnswerOf(Box::Button response, const BoxButtons& buttons, int16 defaultBut
     case Box::kOK:
     case Box::kYes: return CAlert::kFirstButton;
     case Box::kNo: return CAlert::kSecondButton;
-    case Box::kCancel: return LengthOf(buttons) == CAlert::kThirdButton ? CAlert::kThirdButton : CAlert::kSecondButton;
+    case Box::kCancel:
+        return LengthOf(buttons) == CAlert::kThirdButton ? CAlert::kThirdButton : CAlert::kSecondButton;
     default: return defaultButton;
     }
 }

@@ -96,8 +96,6 @@ void CObjStylesSelDlgSwitcher::AddDialogPanel(IControlView* panel, const LXStrin
 
     const int32 row = position == kLastPosition ? LengthOf(fPanels) : position;
     MakeRoomForRow(row);
-    if (fCurrentPanelIndex >= row)
-        ++fCurrentPanelIndex;
     fPanels.push_back(
         {.panelID = panel->GetWidgetID(), .listIndex = row, .inList = autoVisible, .autoVisible = autoVisible});
 }

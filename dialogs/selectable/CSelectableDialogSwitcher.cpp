@@ -312,6 +312,8 @@ void CSelectableDialogSwitcher::MakeRoomForRow(int32 row)
         if (entry.listIndex >= row)
             ++entry.listIndex;
     }
+    if (fCurrentPanelIndex >= row)
+        ++fCurrentPanelIndex;
 }
 
 void CSelectableDialogSwitcher::CloseGapAt(int32 row)

@@ -92,7 +92,7 @@ protected:
     static constexpr int32 kAppendRow = -2;
 
     void LoadIfNecessary();
-    /// Moves down by one every entry from that row on.
+    /// Moves down by one the entries, and the current index, from that row on.
     void MakeRoomForRow(int32 row);
     // Each answers null when there is none.
     IControlView* FindSelectionWidget() const;

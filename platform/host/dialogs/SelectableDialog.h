@@ -28,7 +28,7 @@ public:
     /// Validates nothing, and gives the panel a row if it has none. The first such switch in each run of the
     /// dialog has every panel initialised anew when it next shows.
     virtual void SwitchDialogPanelByID(const WidgetID& panel) = 0;
-    /// The group panel takes the panel, hidden. The current index stays as it is.
+    /// The group panel takes the panel, hidden. The current panel stays current, though its row may move.
     virtual void AddDialogPanel(IControlView* panel, const LXString& name, int32 position, bool16 inList) = 0;
     /// Loads the panels if need be. Null when there is no such panel.
     virtual IControlView* GetDialogPanel(const WidgetID& panel) = 0;

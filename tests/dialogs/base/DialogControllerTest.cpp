@@ -1,5 +1,6 @@
-#include "platform/toolkit/ButtonGroups.h"
 #include "platform/toolkit/DropDownList.h"
+#include "sample/controls/Controls.h"
+#include "sample/fields/Fields.h"
 #include "tests/dialogs/base/DialogTest.h"
 
 namespace {
@@ -28,23 +29,53 @@ TEST_F(DialogController, ReachesButtonsByTheirIDs)
 
 TEST_F(DialogController, SelectsAndReportsTheMemberOfACluster)
 {
-    struct Selection : CLXUnknown<IClusterSelection> {
-        using CLXUnknown::CLXUnknown;
-        InterfacePtr<IControlView> QuerySelectedWidget() const override { return ChildrenOf(this).back(); }
-    };
-    constexpr WidgetID kCluster{20}, kTriStateMember{21}, kBooleanMember{22};
-    const Widget cluster{.boss = kPanelBoss,
+    constexpr WidgetID kCluster{20}, kFirstRadio{21}, kSecondRadio{22}, kBooleanMember{23};
+    const Widget cluster{.boss = kClusterBoss,
                          .id = kCluster,
-                         .children = {{kCheckBoxBoss, kTriStateMember}, {kPushButtonBoss, kBooleanMember}}};
+                         .children = {{kRadioButtonBoss, kFirstRadio},
+                                      {kRadioButtonBoss, kSecondRadio},
+                                      {kPushButtonBoss, kBooleanMember}}};
     dialog = NewDialog({.boss = kDialogPanelBoss, .children = {cluster, PreviewCheckBox({})}});
-    Put<Selection>(Find(kCluster));
+    EXPECT_EQ(Controller().GetSelectedClusterWidget(kCluster), kInvalidWidgetID);
 
-    for (const WidgetID id : {kTriStateMember, kBooleanMember, kPreviewButtonWidgetID})
+    for (const WidgetID id : {kFirstRadio, kSecondRadio, kPreviewButtonWidgetID})
         Controller().SetSelectedClusterWidget(kCluster, id);
-    EXPECT_TRUE(Peek<ITriStateControlData>(Find(kTriStateMember))->IsSelected());
-    EXPECT_TRUE(Peek<IBooleanControlData>(Find(kBooleanMember))->IsSelected());
+    EXPECT_EQ(Controller().GetSelectedClusterWidget(kCluster), kSecondRadio);
     EXPECT_FALSE(Peek<ITriStateControlData>(Find(kPreviewButtonWidgetID))->IsSelected()) << "it is no member";
-    EXPECT_EQ(Controller().GetSelectedClusterWidget(kCluster), kBooleanMember);
+
+    Controller().SetSelectedClusterWidget(kCluster, kBooleanMember);
+    EXPECT_TRUE(Peek<IBooleanControlData>(Find(kBooleanMember))->IsSelected());
+}
+
+TEST_F(DialogController, ReachesNumberFieldsAndDropDownLists)
+{
+    constexpr WidgetID kField{20}, kList{21};
+    dialog = NewDialog({.boss = kDialogPanelBoss,
+                        .frame = {0, 0, 200, 80},
+                        .children = {NumberField(kPercentFieldBoss, kField, {8, 8, 100, 32}, 10, 0, 100),
+                                     DropDown(kList, {8, 40, 100, 64}, {"Left", "Right"})}});
+    dialog->Open();
+    EXPECT_EQ(Controller().QueryListControlDataInterface(kList)->GetString(1), "Right");
+
+    Controller().SetTextValue(kField, 25);
+    EXPECT_EQ(Controller().GetTextControlData(kField), "25%");
+
+    const struct {
+        const char* typed;
+        LXReal value;
+        bool isInvalid;
+    } cases[] = {{"12+3", 15, false}, {"wide", 0, true}};
+    bool16 isInvalid = false, isBlank = false;
+    for (const auto& each : cases) {
+        user.ReplaceText(Find(kField), each.typed);
+        EXPECT_EQ(Controller().GetTextValue(kField, nullptr, &isInvalid, &isBlank), each.value);
+        EXPECT_EQ(isInvalid, each.isInvalid) << each.typed;
+        EXPECT_FALSE(isBlank);
+    }
+
+    Controller().SetTextValueControlState(kField, ITextValue::kShowsBlank);
+    EXPECT_EQ(Controller().GetTextValueControlState(kField), ITextValue::kShowsBlank);
+    EXPECT_EQ(Controller().GetTextControlData(kField), "");
 }
 
 TEST_F(DialogController, SearchesAPanelThatItIsGiven)

@@ -2,6 +2,7 @@
 #include "dialogs/selectable/SelectableDialogObservers.h"
 #include "platform/host/ClassIDList.h"
 #include "platform/host/LanguageTextUtils.h"
+#include "platform/host/WindowList.h"
 #include "sample/dialogs/SelectableDialogs.h"
 #include "sample/lists/Lists.h"
 #include "standin/host/Resources.h"
@@ -251,6 +252,20 @@ TEST_F(SelectableDialog, RowsComeAndGo)
     });
 }
 
+TEST_F(SelectableDialog, APageAddedAboveTheCurrentOneLeavesThatCurrent)
+{
+    for (const auto& panel :
+         {SelectableDialogPanel("Options", kService), DropDownDialogPanel("Options", kService)}) {
+        Use(panel);
+        RunAndCancel([&] {
+            switcher->AddDialogPanel(Build(Page('E')), "E", 0, /*inList=*/true);
+            EXPECT_EQ(switcher->GetPanelWidgetID(switcher->GetCurrentPanelIndex()), PageID('A'));
+            switcher->SwitchDialogPanel(Switcher::kNextRow, /*validateCurrent=*/true);
+            EXPECT_EQ(Shown(), "B");
+        });
+    }
+}
+
 TEST_F(SelectableDialog, ARemovedPageLeavesNoTrace)
 {
     RunAndCancel([&] {
@@ -315,6 +330,23 @@ TEST_F(SelectableDialog, TheTitleIsAdjustedForTheLanguage)
 
     switcher->SwitchDialogPanelByID(PageID('B'));
     EXPECT_EQ(TextOf(Find(kPageTitleID)), "B1");
+}
+
+TEST_F(SelectableDialog, OutlivesTheUpdateInWhichItsLastReferenceGoes)
+{
+    for (const auto& panel :
+         {SelectableDialogPanel("Options", kService), DropDownDialogPanel("Options", kService)}) {
+        Use(panel);
+        dialog->Open();
+        IObserver* observer = Peek<IObserver>(switcher);
+        ISubject* window = Peek<ISubject>(dialog);
+
+        // From here on only the host holds it.
+        QueryApplicationService<IWindowList>()->WindowClosed(Window());
+        const WeakPtr<IDialog> opened{std::exchange(dialog, nullptr).Get()};
+        observer->Update(kWindowClosingMsg, window, IWindow::kIID, nullptr);
+        EXPECT_EQ(opened.Get(), nullptr);
+    }
 }
 
 TEST_F(SelectableDialog, ASubSelectionWatchesItsListAndNoButtons)
