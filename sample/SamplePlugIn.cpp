@@ -13,6 +13,8 @@
 #include "sample/lists/Outline.h"
 #include "sample/lists/ReorderList.h"
 #include "sample/scenes/Scenes.h"
+#include "sample/styles/StyleDropDown.h"
+#include "sample/styles/StyleTree.h"
 #include "sample/swatches/Swatches.h"
 #include "sample/views/Views.h"
 #include "sample/windows/Presentations.h"
@@ -35,6 +37,8 @@ void Define()
     DefineLists();
     DefineNameList();
     DefineOutline();
+    DefineStyleDropDown();
+    DefineStyleTree();
     DefineSwatches();
     DefineReorderList();
     DefinePresentations();
@@ -51,26 +55,16 @@ void Define()
 }
 
 constexpr Scene kScenes[] = {
-    {"styles", PlaySwatchesBesideStyles},
-    {"dialogs", PlayDialogs},
-    {"fields", PlayFields},
-    {"focus", PlayFocus},
-    {"palettes", PlayPalettes},
-    {"lists", PlayLists},
-    {"views", PlayViews},
-    {"style-dialog", PlayStyleDialog},
-    {"dialogs", PlayDialogs},
-    {"fields", PlayFields},
-    {"focus", PlayFocus},
-    {"palettes", PlayPalettes},
-    {"lists", PlayLists},
-    {"views", PlayViews},
-    {"dialogs", PlayDialogs},
-    {"fields", PlayFields},
-    {"focus", PlayFocus},
-    {"handles", PlayHandles},
-    {"palettes", PlayPalettes},
-    {"lists", PlayLists},
+    {"styles", PlayStyles},     {"dialogs", PlayDialogs},
+    {"fields", PlayFields},     {"focus", PlayFocus},
+    {"palettes", PlayPalettes}, {"lists", PlayLists},
+    {"views", PlayViews},       {"style-dialog", PlayStyleDialog},
+    {"dialogs", PlayDialogs},   {"fields", PlayFields},
+    {"focus", PlayFocus},       {"palettes", PlayPalettes},
+    {"lists", PlayLists},       {"views", PlayViews},
+    {"dialogs", PlayDialogs},   {"fields", PlayFields},
+    {"focus", PlayFocus},       {"handles", PlayHandles},
+    {"palettes", PlayPalettes}, {"lists", PlayLists},
 };
 
 } // namespace

@@ -3,6 +3,8 @@
 #include "platform/host/Events.h"
 #include "platform/host/Strings.h"
 
+class IStyleNameTable;
+
 /// Utilities for keyboard shortcuts.
 class IShortcutUtils : public ILXUnknown {
 public:
@@ -12,4 +14,7 @@ public:
     virtual Modifiers GetShortcutModifiers(const IEvent* event, VirtualKey key) const = 0;
     /// Such as "Ctrl+Num 5". Without forDisplay it is the form that is stored, the same in every language.
     virtual LXString GetShortcutText(VirtualKey key, Modifiers modifiers, bool16 forDisplay) const = 0;
+    /// The style of the table that the keys apply, or kInvalidUID.
+    virtual UID FindStyleWithShortcut(const IStyleNameTable* table, VirtualKey key,
+                                      Modifiers modifiers) const = 0;
 };

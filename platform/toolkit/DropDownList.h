@@ -4,7 +4,8 @@
 #include "platform/host/Strings.h"
 #include "platform/host/Unknown.h"
 
-/// The selection of a drop-down list is final. Announced on the protocol IStringListControlData::kIID.
+/// The selection of a drop-down list is final. Announced on the protocol IStringListControlData::kIID; by a
+/// list whose rows are widgets, on IPanelControlData::kIID.
 inline constexpr ClassID kDropDownSelectionMsg{0x775};
 
 /// Selects among the rows of a drop-down list: its strings or, when it has none, the children of its panel.

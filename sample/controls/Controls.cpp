@@ -5,6 +5,7 @@
 #include "core/controls/ShortcutEditBoxEH.h"
 #include "core/controls/typeahead/TypeaheadComboxEditBoxEH.h"
 #include "core/controls/typeahead/TypeaheadDropDownEH.h"
+#include "core/data/CPanelControlData.h"
 #include "core/views/ThinViews.h"
 #include "platform/host/KeyFocus.h"
 #include "sample/controls/Proxy.h"
@@ -44,6 +45,7 @@ void DefineDropDowns()
         .Like(kPanelBoss)
         .With<DropDownView>()
         .With<DropDownController>()
+        .With<DropDownRows<CPanelControlData>>()
         .With<DropDownEH<>>();
 
     DefineBoss(kComboBoxBoss)

@@ -10,6 +10,7 @@ void PlayFocus(Stage& stage);
 void PlayHandles(Stage& stage);
 void PlayPalettes(Stage& stage);
 void PlayLists(Stage& stage);
+void PlayStyles(Stage& stage);
 void PlayViews(Stage& stage);
 void PlayStyleDialog(Stage& stage);
 

@@ -2,6 +2,7 @@
 
 #include "platform/host/FileUtils.h"
 #include "platform/host/documents/DocumentList.h"
+#include "standin/host/ActiveContext.h"
 #include "standin/host/DataBase.h"
 #include "standin/host/Host.h"
 #include "standin/host/Session.h"
@@ -72,6 +73,13 @@ R8Vector<IDocument*> OpenDocuments()
             open.push_back(document);
     }
     return open;
+}
+
+void SetActiveDocument(const IDocument* document)
+{
+    auto* context = As<ActiveContext>(Session()->GetActiveContext());
+    context->SetContextInterface(IWorkspaceObject::kIID, Instantiate<ILXUnknown>(document->GetWorkspace()));
+    context->SetContextInterface(IDocument::kIID, document);
 }
 
 void InstallDocuments()

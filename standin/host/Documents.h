@@ -18,6 +18,9 @@ void CloseDocument(const IDocument* document);
 /// Oldest first.
 R8Vector<IDocument*> OpenDocuments();
 
+/// Makes the document and its workspace those of the active context, which announces that.
+void SetActiveDocument(const IDocument* document);
+
 void InstallDocuments();
 
 } // namespace standin

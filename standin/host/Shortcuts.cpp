@@ -1,5 +1,6 @@
 #include "standin/host/Shortcuts.h"
 
+#include "platform/host/styles/StyleTables.h"
 #include "standin/host/Bosses.h"
 #include "standin/host/Session.h"
 
@@ -49,6 +50,17 @@ LXString ShortcutUtils::GetShortcutText(VirtualKey key, Modifiers modifiers, boo
     text.Append(NameOf(key));
     text.SetTranslatable(false);
     return text;
+}
+
+UID ShortcutUtils::FindStyleWithShortcut(const IStyleNameTable* table, VirtualKey key,
+                                         Modifiers modifiers) const
+{
+    for (int32 i = 0, count = table->GetNumStyles(); i < count; ++i) {
+        const auto style = Instantiate<IStyleShortcut>({GetDataBase(table), table->GetNthStyle(i)});
+        if (Modifiers held = kNoModifiers; style && style->GetShortcutKey(&held) == key && held == modifiers)
+            return GetUID(style);
+    }
+    return kInvalidUID;
 }
 
 void InstallShortcuts()

@@ -13,6 +13,8 @@ public:
         return event->GetModifiers();
     }
     LXString GetShortcutText(VirtualKey key, Modifiers modifiers, bool16 forDisplay) const override;
+    /// The first of those that have it.
+    UID FindStyleWithShortcut(const IStyleNameTable* table, VirtualKey key, Modifiers modifiers) const override;
 };
 
 void InstallShortcuts();

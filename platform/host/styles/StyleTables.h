@@ -2,6 +2,7 @@
 
 #include "platform/host/DataBase.h"
 #include "platform/host/Strings.h"
+#include "platform/host/VirtualKey.h"
 
 // The protocols of a workspace's style tables.
 inline constexpr LXIID kFirstStyleTableIID{0xCA0C};
@@ -12,7 +13,23 @@ inline constexpr LXIID kFrameGridStyleTableIID{0x1B924};
 
 // A style answers the interface ID of its kind.
 inline constexpr LXIID kOrdinaryStyleKindIID{0x218};
+inline constexpr LXIID kThirdStyleKindIID{0xB66A};
+inline constexpr LXIID kFourthStyleKindIID{0xB66B};
 inline constexpr LXIID kFrameGridStyleKindIID{0x1B904};
+
+/// On a workspace's subject: styles have moved among their groups. That styles were added, removed or changed
+/// it tells on the protocol of their kind, with their UIDs; a table of frame grids, on its own protocol with
+/// names.
+inline constexpr LXIID kStyleRegroupingIID{0xCA0E};
+
+/// The keys that apply a style of the ordinary kind.
+class IStyleShortcut : public ILXUnknown {
+public:
+    static constexpr LXIID kIID = kOrdinaryStyleKindIID;
+
+    /// Without modifiers, the style has no shortcut.
+    virtual VirtualKey GetShortcutKey(Modifiers* modifiers) const = 0;
+};
 
 /// A style, or a group of styles, in the tree of its table. Every UID is of the node's own database.
 class IStyleGroupHierarchy : public ILXUnknown {

@@ -1,5 +1,6 @@
 #include "standin/host/styles/StyleTables.h"
 
+#include "platform/host/ListLazyNotificationData.h"
 #include "standin/host/Bosses.h"
 #include "standin/host/Session.h"
 #include "standin/host/Subject.h"
@@ -28,6 +29,25 @@ struct StyleUtils : CLXUnknown<IStyleUtils> {
     std::map<LXIID, StyleTable::Shape> shapes;
 };
 
+struct StyleShortcut : CLXUnknown<IStyleShortcut> {
+    using CLXUnknown::CLXUnknown;
+
+    VirtualKey GetShortcutKey(Modifiers* held) const override
+    {
+        *held = modifiers;
+        return key;
+    }
+
+    VirtualKey key = kVirtualNullKey;
+    Modifiers modifiers = kNoModifiers;
+};
+
+void Unlink(StyleNode* node)
+{
+    auto& siblings = node->parent->children;
+    siblings.erase(std::ranges::find(siblings, node));
+}
+
 StyleNode* NewNode(IDataBase* dataBase, ClassID bossClass)
 {
     return As<StyleNode>(CreateObject<IStyleGroupHierarchy>(dataBase, bossClass));
@@ -37,6 +57,8 @@ ClassID DefineStyleOfKind(LXIID kind)
 {
     const ClassID styleClass = ClassID::Named("StyleBoss" + std::to_string(kind.Get()));
     DefineBoss(styleClass).WithAlias(kind, StyleNode::kIID).Like(kStyleBoss);
+    if (kind == IStyleShortcut::kIID)
+        DefineBoss(styleClass).With<StyleShortcut>();
     return styleClass;
 }
 
@@ -78,8 +100,9 @@ UID StyleNode::FindStyle(const LXString& styleName) const
     return kInvalidUID;
 }
 
-StyleTable::StyleTable(ILXUnknown* boss, LXIID kind)
+StyleTable::StyleTable(ILXUnknown* boss, LXIID protocol, LXIID kind)
     : CLXUnknown(boss),
+      fProtocol(protocol),
       fKind(kind),
       fStyleClass(DefineStyleOfKind(kind)),
       fRoot(NewNode(GetDataBase(boss), kStyleGroupBoss))
@@ -100,26 +123,84 @@ UID StyleTable::AddGroup(const LXString& name, UID group)
 UID StyleTable::FindStyle(const LXString& name) const
 {
     for (UID style : Styles()) {
-        if (Instantiate<StyleNode>({GetDataBase(this), style})->GetName(/*withGroups=*/true) == name)
+        if (NodeOf(style)->GetName(/*withGroups=*/true) == name)
             return style;
     }
     return kInvalidUID;
 }
 
+void StyleTable::MoveToGroup(UID style, UID group)
+{
+    Unlink(NodeOf(style));
+    Link(NodeOf(style), group);
+    Peek<ISubject>(this)->ChangeInDataBase(GetDataBase(this), fStyleClass, kStyleRegroupingIID);
+}
+
+void StyleTable::Rename(UID style, const LXString& name)
+{
+    NodeOf(style)->name = name;
+    Announce(kChanged, NodeOf(style));
+}
+
+void StyleTable::Remove(UID style)
+{
+    Unlink(NodeOf(style));
+    Announce(kRemoved, NodeOf(style));
+    GetDataBase(this)->DeleteUID(style);
+}
+
+void StyleTable::SetShortcut(UID style, VirtualKey key, Modifiers modifiers)
+{
+    StyleShortcut* shortcut = As<StyleShortcut>(NodeOf(style));
+    shortcut->key = key;
+    shortcut->modifiers = modifiers;
+    Announce(kChanged, NodeOf(style));
+}
+
 UID StyleTable::Add(ClassID bossClass, const LXString& name, UID group)
 {
-    IDataBase* dataBase = GetDataBase(this);
-    StyleNode* node = NewNode(dataBase, bossClass);
+    StyleNode* node = NewNode(GetDataBase(this), bossClass);
     node->name = name;
-    node->parent = group.IsValid() ? Instantiate<StyleNode>({dataBase, group}).Get() : fRoot;
-    node->parent->children.push_back(node);
+    Link(node, group);
+    Announce(kAdded, node);
     return GetUID(node);
+}
+
+StyleNode* StyleTable::NodeOf(UID uid) const
+{
+    return Instantiate<StyleNode>({GetDataBase(this), uid});
+}
+
+void StyleTable::Link(StyleNode* node, UID group)
+{
+    node->parent = group.IsValid() ? NodeOf(group) : fRoot;
+    node->parent->children.push_back(node);
+}
+
+void StyleTable::Announce(Change change, const StyleNode* node)
+{
+    if (fProtocol == kFrameGridStyleTableIID)
+        Announce(change, fProtocol, node->name);
+    else
+        Announce(change, fKind, GetUID(node));
+}
+
+template <class Item>
+void StyleTable::Announce(Change change, LXIID protocol, const Item& item)
+{
+    auto items = std::make_unique<ListLazyNotificationData<Item>>();
+    switch (change) {
+    case kAdded: items->ItemAdded(item); break;
+    case kRemoved: items->ItemRemoved(item); break;
+    case kChanged: items->ItemChanged(item); break;
+    }
+    Peek<ISubject>(this)->ChangeInDataBase(GetDataBase(this), fStyleClass, protocol, nullptr, std::move(items));
 }
 
 StyleTable* AddStyleTable(const UIDRef& workspace, LXIID protocol, StyleTable::Shape shape, LXIID kind)
 {
     As<StyleUtils>(Utilities())->shapes[protocol] = shape;
-    return Put<StyleTable>(Instantiate<ILXUnknown>(workspace), protocol, kind);
+    return Put<StyleTable>(Instantiate<ILXUnknown>(workspace), protocol, protocol, kind);
 }
 
 void InstallStyleTables()

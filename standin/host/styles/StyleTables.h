@@ -25,17 +25,25 @@ struct StyleNode : CLXUnknown<IStyleGroupHierarchy> {
     R8Vector<StyleNode*> children;
 };
 
-/// The styles of one kind in a document's workspace. A flat table is one without groups.
+/// The styles of one kind in a document's workspace. A flat table is one without groups. It announces each
+/// change on the workspace's subject.
 class StyleTable : public CLXUnknown<IStyleGroupManager> {
 public:
     enum Shape { kFlat, kGrouped };
 
     /// Each of its styles answers the kind's interface ID, with its StyleNode unless its boss has another.
-    StyleTable(ILXUnknown* boss, LXIID kind);
+    StyleTable(ILXUnknown* boss, LXIID protocol, LXIID kind);
 
     /// Each appends to the group; without one, to the root.
     UID AddStyle(const LXString& name, UID group = kInvalidUID);
     UID AddGroup(const LXString& name, UID group = kInvalidUID);
+    void MoveToGroup(UID style, UID group);
+    void Rename(UID style, const LXString& name);
+    void Remove(UID style);
+    void SetShortcut(UID style, VirtualKey key, Modifiers modifiers);
+
+    /// In tree order.
+    UIDList Styles() const { return fRoot->GetDescendants(fKind); }
 
     int32 GetNumStyles() const override { return Styles().Length(); }
     UID GetNthStyle(int32 index) const override { return Styles().GetRef(index).uid; }
@@ -44,9 +52,16 @@ public:
     UID GetRootStyleUID() const override { return GetNthStyle(0); }
 
 private:
-    UIDList Styles() const { return fRoot->GetDescendants(fKind); }
-    UID Add(ClassID bossClass, const LXString& name, UID group);
+    enum Change { kAdded, kRemoved, kChanged };
 
+    UID Add(ClassID bossClass, const LXString& name, UID group);
+    StyleNode* NodeOf(UID uid) const;
+    void Link(StyleNode* node, UID group);
+    void Announce(Change change, const StyleNode* node);
+    template <class Item>
+    void Announce(Change change, LXIID protocol, const Item& item);
+
+    LXIID fProtocol;
     LXIID fKind;
     ClassID fStyleClass;
     StyleNode* fRoot;

@@ -4,6 +4,7 @@
 #include "platform/host/Subject.h"
 #include "platform/toolkit/Inkrig.h"
 #include "platform/toolkit/PanelControlData.h"
+#include "platform/toolkit/TypeAhead.h"
 #include "standin/graphics/Text.h"
 #include "standin/graphics/Theme.h"
 #include "standin/host/Bosses.h"
@@ -25,6 +26,13 @@ LXString Shown(LXString text)
     return text;
 }
 
+void AnnounceSelection(const ILXUnknown* dropDown)
+{
+    const bool hasStrings = HasInterface(dropDown, IStringListControlData::kIID);
+    Broadcast(dropDown, kDropDownSelectionMsg,
+              hasStrings ? IStringListControlData::kIID : IPanelControlData::kIID);
+}
+
 } // namespace
 
 void DropDownController::Select(int32 index, bool16 invalidate, bool16 notify)
@@ -36,7 +44,7 @@ void DropDownController::Select(int32 index, bool16 invalidate, bool16 notify)
     if (invalidate)
         InvalidateWidget(this);
     if (notify)
-        Broadcast(this, kDropDownSelectionMsg, IStringListControlData::kIID);
+        AnnounceSelection(this);
 }
 
 void DropDownController::DisableRow(int32 index, bool16 invalidate, bool16)
@@ -144,6 +152,14 @@ void StringList::Disable(int32 index)
         fRows[index].enabled = false;
 }
 
+void AdoptRow(const ILXUnknown* dropDown, IControlView* row, int32 index)
+{
+    const LXRect box = Peek<IControlView>(dropDown)->GetLocalFrame();
+    if (row->GetFrame() == LXRect{})
+        row->SetFrame({4, 1, box.right - 18, box.bottom - 1});
+    As<DropDownController>(dropDown)->RowInserted(index);
+}
+
 void DropDownView::Draw(IViewPort* viewPort, HRGN updateRegion)
 {
     if (!GetVisibleState())
@@ -189,13 +205,18 @@ void ChooseRow(const ILXUnknown* dropDown, int32 index)
     const InterfacePtr<IStringListControlData> strings{controller};
     if (InterfacePtr<ITextControlData> editBox{FindDescendant(strings, kCompoundEditWidgetID)})
         editBox->SetString(Shown(strings->GetString(index)));
-    Broadcast(controller, kDropDownSelectionMsg, IStringListControlData::kIID);
+    AnnounceSelection(controller);
 }
 
 bool OperateDropDown(const IEventHandler* handler, const IEvent* event)
 {
     if (IsPress(event)) {
         RequestKeyFocusFor(handler);
+        return true;
+    }
+
+    if (InterfacePtr<IDropDownTypeAhead> typeAhead{handler}; typeAhead && event->GetType() == IEvent::kKeyCmd) {
+        typeAhead->HandleChar(static_cast<wchar_t>(event->GetCharacter()));
         return true;
     }
 

@@ -3,6 +3,7 @@
 #include "platform/toolkit/DropDownList.h"
 #include "platform/toolkit/EventHandlers.h"
 #include "platform/toolkit/Views.h"
+#include "standin/host/Bosses.h"
 
 #include <vector>
 
@@ -57,6 +58,36 @@ private:
     std::vector<Row> fRows;
 };
 
+/// Tells the list's controller of a new row widget. One without a frame gets that of the closed list.
+void AdoptRow(const ILXUnknown* dropDown, IControlView* row, int32 index);
+
+/// The panel data of a drop-down whose rows are widgets.
+template <class PanelData>
+class DropDownRows : public PanelData {
+public:
+    using PanelData::PanelData;
+    using PanelData::RemoveWidget;
+
+    void AddWidget(IControlView* row, int32 index, bool16 invalidate) override
+    {
+        PanelData::AddWidget(row, index, invalidate);
+        AdoptRow(this, row, this->GetIndex(row));
+    }
+
+    void RemoveWidget(int32 index, bool16 invalidate, bool16 deletePersistent) override
+    {
+        if (this->GetWidget(index))
+            As<DropDownController>(this)->RowRemoved(index);
+        PanelData::RemoveWidget(index, invalidate, deletePersistent);
+    }
+
+    void ReleaseAll(bool16 deletePersistent) override
+    {
+        As<DropDownController>(this)->Deselect(/*invalidate=*/true, /*notify=*/false);
+        PanelData::ReleaseAll(deletePersistent);
+    }
+};
+
 /// A closed list: the selected string or row widget, and an arrow. Without a list, the arrow of a combo box.
 class DropDownView : public KSControlView {
 public:
@@ -70,6 +101,7 @@ public:
 void ChooseRow(const ILXUnknown* dropDown, int32 index);
 
 /// What the system's own list does: a press takes key focus, and Up and Down choose the next enabled row.
+/// A character goes to the boss's IDropDownTypeAhead.
 bool OperateDropDown(const IEventHandler* handler, const IEvent* event);
 
 /// A handler with the system's own list behind it.
