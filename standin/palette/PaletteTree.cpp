@@ -367,13 +367,11 @@ ZEPStatus ZEPApplicationContainerGetDocumentDock(HWND container, HWND* dock)
 
 ZEPStatus ZEPWorkspaceInvalidateUI()
 {
-    ++The<PaletteSystem>().invalidations;
     return kZEPSuccess;
 }
 
 ZEPStatus ZEPWorkspacePerformLayout()
 {
-    ++The<PaletteSystem>().layouts;
     return kZEPSuccess;
 }
 

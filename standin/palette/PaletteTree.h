@@ -103,8 +103,6 @@ struct PaletteSystem : HostState {
     bool showsPalettes = true;
     /// Clear it to have the making of docks fail.
     bool makesDocks = true;
-    int32 invalidations = 0;
-    int32 layouts = 0;
 };
 
 /// Makes the application's frame with its document dock. Attached docks can be made from then on.

@@ -18,7 +18,8 @@ public:
 
     void InitWindow(uint32 policy) override;
     void OpenWindow() override;
-    /// Announces kWindowClosingMsg first and kWindowClosedMsg last.
+    /// Announces kWindowClosingMsg first and kWindowClosedMsg last. Between them the window loses key focus
+    /// and the selection of its IActiveContext, and is deactivated and hidden.
     void CloseWindow() override;
     void PlatformWindowClosed() override {}
     void SetTitle(const LXString&) override {}

@@ -20,6 +20,7 @@ public:
     enum Placement : uint16 {
         /// With the active document, unless the user prefers floating windows.
         kDefaultPlacement = 0,
+        /// These three all float, cascading from the related presentation or else from the active one.
         kFloating = 1,
         kFloatingAfterRelated = 2,
         kFloatingNearRelated = 3,

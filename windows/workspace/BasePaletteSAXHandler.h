@@ -29,6 +29,7 @@ protected:
     virtual void BeginTabGroup(ISAXAttributes* attributes);
     virtual void EndTabGroup();
     /// A panel moves to its parent when its element begins, and takes its looks and size when that ends.
+    /// The size is kept within the palette's limits, so an element without one gives the minimum.
     virtual void BeginPanel(ISAXAttributes* attributes);
     virtual void EndPanel();
     virtual void BeginControlSet(ISAXAttributes* attributes);

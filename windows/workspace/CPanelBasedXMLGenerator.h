@@ -20,7 +20,8 @@ public:
     virtual void GeneratePanelBeginTag(IXMLOutStream* stream, IControlView* panel);
     virtual void GeneratePanelContents(IXMLOutStream* stream, IControlView* panel);
     virtual void GeneratePanelEndTag(IXMLOutStream* stream, IControlView* panel);
-    /// Override it to add attributes of your own.
+    /// Override it to add attributes of your own. A resizable panel gets no "width" and "height": add them, or
+    /// keep the size elsewhere, if it is not to come back at its minimum size.
     virtual void PushPanelAttributes(AttributeList& attributes, IControlView* panel);
     /// Writes one empty element for each of the kit's control sets.
     virtual void GenerateControlSet(IXMLOutStream* stream, IKit* kit);

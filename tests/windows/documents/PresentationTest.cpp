@@ -1,14 +1,17 @@
 #include "platform/host/WindowList.h"
 #include "platform/host/documents/Closing.h"
+#include "platform/host/text/TextTargetUtils.h"
 #include "platform/toolkit/PanelControlData.h"
 #include "sample/windows/Presentations.h"
 #include "standin/host/Commands.h"
 #include "standin/host/Documents.h"
 #include "standin/host/Screens.h"
 #include "standin/host/Session.h"
+#include "standin/host/tracking/Tracking.h"
 #include "standin/palette/PaletteTree.h"
 #include "tests/support/HostTest.h"
 #include "windows/documents/FindPresCriteria.h"
+#include "windows/documents/WindowLists.h"
 #include "windows/palettes/PaletteRefUtils.h"
 
 namespace {
@@ -166,6 +169,11 @@ TEST_F(Presentations, Cascade)
         EXPECT_EQ(LXRect{DocumentPresentation::Helper_GetNextWindowBounds(previous, area)}, next);
     }
 
+    The<Tracking>().cascadesWithoutLimit = true;
+    PaletteRefUtils::SetFloatingDocumentWindowBounds(previous->GetPaletteRef(), {500, 400, 900, 700});
+    EXPECT_EQ(LXRect{DocumentPresentation::Helper_GetNextWindowBounds(previous, {0, 0, 1000, 800})},
+              LXRect(503, 401, 1000, 800));
+
     The<Screens>().scaleFactor = 2;
     PaletteRefUtils::SetFloatingDocumentWindowBounds(previous->GetPaletteRef(), {100, 50, 900, 700});
     EXPECT_EQ(LXRect{Present(document, kFloating, previous)->GetPresentationBounds()},
@@ -218,6 +226,70 @@ TEST_F(Presentations, ActivatingOpensTheWayAndOnlyFloatingOnesMinimise)
     EXPECT_TRUE(second->IsMaximized());
     second->Maximize();
     EXPECT_FALSE(second->IsMaximized());
+}
+
+TEST_F(Presentations, OneTabOfAGroupIsInFront)
+{
+    IDocumentPresentation* first = Present(document);
+    IDocumentPresentation* second = Present(document);
+    for (IDocumentPresentation* chosen : {second, first}) {
+        chosen->MakeFrontmostInTabGroup();
+        EXPECT_THAT(Find(FindPresCriteria::is_frontmost_in_tabgroup), ElementsAre(chosen));
+        EXPECT_TRUE(chosen->IsActive());
+    }
+}
+
+TEST_F(Presentations, ContentFillsTheDocumentWidgetWhereverThatIs)
+{
+    IDocumentPresentation* presentation = Present(document, kFloating);
+    PaletteRefUtils::SetFloatingDocumentWindowBounds(presentation->GetPaletteRef(), {100, 50, 900, 700});
+    const auto view = Build({.boss = kPanelBoss}, GetDataBase(presentation));
+
+    static_cast<DocumentPresentation*>(presentation)->Helper_ReparentContent(view);
+    EXPECT_EQ(view->GetFrame(), LXRect(0, 0, 800, 650));
+    EXPECT_THAT(ChildrenOf(presentation), ElementsAre(view));
+}
+
+TEST_F(Presentations, AreFoundByHowTheyShowTheirStories)
+{
+    using Presentation = IDocumentPresentation*;
+    struct StoryModes : CLXUnknown<ITextTargetUtils> {
+        using CLXUnknown::CLXUnknown;
+        bool16 InGalleyOrStory(Presentation asked) const override { return asked != layout; }
+        bool16 InGalley(Presentation asked) const override { return asked == galley; }
+        bool16 InStory(Presentation asked) const override { return asked == story; }
+        bool16 InLayoutMode(Presentation asked) const override { return asked == layout; }
+
+        Presentation galley = nullptr, story = nullptr, layout = nullptr;
+    };
+    auto* modes = Put<StoryModes>(Utilities());
+    const Presentation galley = modes->galley = Present(document);
+    const Presentation story = modes->story = Present(document);
+    const Presentation layout = modes->layout = Present(document);
+
+    const struct {
+        PresentationCriterion alone;
+        RelatedPresentationCriterion related;
+        std::vector<Presentation> found;
+    } cases[] = {
+        {FindPresCriteria::SV_in_galleymode, FindRelatedPresCriteria::SV_in_galleymode, {galley}},
+        {FindPresCriteria::SV_in_storymode, FindRelatedPresCriteria::SV_in_storymode, {story}},
+        {FindPresCriteria::SV_in_layoutmode, FindRelatedPresCriteria::SV_in_layoutmode, {layout}},
+        {FindPresCriteria::SV_in_galleyorstory, FindRelatedPresCriteria::SV_in_galleyorstory, {galley, story}},
+    };
+    for (const auto& [alone, related, found] : cases) {
+        EXPECT_THAT(Find(alone), testing::ElementsAreArray(found));
+        for (const Presentation candidate : {galley, story, layout})
+            EXPECT_EQ(related(layout, candidate), alone(candidate));
+    }
+}
+
+TEST_F(Presentations, AListThatEndsClosesAndReleasesItsMembers)
+{
+    const WeakPtr<IDocumentPresentation> life{Present(document)};
+    Make<PresentationList>()->AddPresentation(life.Get());
+    EXPECT_EQ(Peek<IPresentationList>(document)->Length(), 0);
+    EXPECT_FALSE(life.Get());
 }
 
 TEST_F(Presentations, OnlyAutonomousOnesKeepTheDocumentOpen)

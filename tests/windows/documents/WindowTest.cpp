@@ -1,8 +1,10 @@
 #include "platform/toolkit/Nodes.h"
 #include "platform/toolkit/Views.h"
+#include "standin/host/ActiveContext.h"
 #include "standin/host/Commands.h"
 #include "standin/host/Session.h"
 #include "standin/host/Subject.h"
+#include "standin/host/selection/Selection.h"
 #include "tests/support/HostTest.h"
 #include "windows/documents/AbstractWindow.h"
 #include "windows/documents/CWindowEH.h"
@@ -33,6 +35,17 @@ struct LoggingHooks : CLXUnknown<IWindowOpenCloseHooks> {
     Log& log;
 };
 
+struct LoggingSelection : SelectionManager {
+    LoggingSelection(ILXUnknown* boss, Log& log) : SelectionManager(boss), log(log) {}
+
+    void DeselectAll(const R8Vector<ClassID>* kept) override
+    {
+        log.push_back(kept ? "kept some" : "deselected");
+    }
+
+    Log& log;
+};
+
 class Windows : public HostTest {
 protected:
     static InterfacePtr<AbstractWindow> NewWindow() { return Hold(Put<AbstractWindow>(NewBoss(kWidgetBoss))); }
@@ -47,6 +60,8 @@ TEST_F(Windows, OpenAndCloseOnceInOrderThoughOnlyTheListHoldsThem)
     IWindow* window = held;
     Put<LoggingView>(window, IControlView::kIID, log);
     Put<LoggingHooks>(window, IWindowOpenCloseHooks::kIID, log);
+    const auto selection = Make<LoggingSelection>(log);
+    Put<ActiveContext>(window)->SetContextInterface(ISelectionManager::kIID, selection);
     Listener list{windows, IWindowList::kIID};
     Listener own{window, IWindow::kIID};
     list.onChange = [&](void*) { log.push_back("list"); };
@@ -63,8 +78,8 @@ TEST_F(Windows, OpenAndCloseOnceInOrderThoughOnlyTheListHoldsThem)
     held = nullptr;
     window->CloseWindow();
 
-    EXPECT_THAT(log, ElementsAre("opening", "list", "changed", "own", "closing", "deactivated", "hidden",
-                                 "closed", "own", "list"));
+    EXPECT_THAT(log, ElementsAre("opening", "list", "changed", "own", "closing", "deselected", "deactivated",
+                                 "hidden", "closed", "own", "list"));
     EXPECT_THAT(own.Take(), ElementsAre(ClassID{281}, ClassID{282}));
     EXPECT_THAT(list.Take(), ElementsAre(ClassID{91168}, ClassID{91167}));
     EXPECT_EQ(windows->WindowCount(), 0);

@@ -121,6 +121,7 @@ TEST_F(Workspace, NumbersAreKeptToWhatThePanelCanTake)
         const char* attributes;
         LXPoint size, constrained;
     } cases[] = {
+        {R"(resizeable="true")", {200, 10}, {200, 10}},
         {R"(width="150" height="80" detailLevel="3" listBoxDetailLevel="3")", {200, 80}, {200, 80}},
         {R"(width="300" height="80" constrainedWidth="250")", {300, 80}, {250, 10}},
         {R"(width="2147483647" height="-2147483648" detailLevel="65537")", {32767, 10}, {32767, 10}},
@@ -164,6 +165,19 @@ TEST_F(Workspace, ABrokenFileIsAnErrorAndHarmsNoOtherPanel)
         EXPECT_EQ(plain->GetFrame().Dimensions(), LXPoint(222, 33));
         EXPECT_EQ(PaletteOf(kit), elsewhere);
     }
+}
+
+TEST_F(Workspace, ATabGroupWithoutAKnownPanelIsDestroyed)
+{
+    struct EmptyGroupReader : BasePaletteSAXHandler {
+        EmptyGroupReader(ILXUnknown* boss, const PaletteRef& group) : BasePaletteSAXHandler(boss)
+        {
+            SetActiveTabGroup(group);
+        }
+    };
+    ParseXML(R"(<TabGroup><Panel id="99"/></TabGroup>)",
+             Make<EmptyGroupReader>(Utils::NewTabGroupPalette(tabPane)));
+    EXPECT_EQ(Utils::GetChildCountOfPalette(tabPane), 0);
 }
 
 TEST_F(Workspace, ADynamicPanelIsMadeOnRequest)
