@@ -68,6 +68,19 @@ LXReal ClampPosition(LXReal position, LXReal first, LXReal last)
     return RealLess(last, -position) ? -last : position;
 }
 
+/// The position, on one axis, that shows a content point in the middle of the view. It is worked out in view
+/// units, as ScrollViewCenterTo does, so that both come to the same pixel.
+LXReal CenterPosition(LXReal point, LXReal viewExtent, LXReal scale)
+{
+    return (viewExtent * 0.5 - scale * point) / scale;
+}
+
+LXPoint FrameSizeOf(const IPanorama* panorama)
+{
+    const InterfacePtr<IControlView> view{panorama};
+    return view ? view->GetFrame().Dimensions() : kZeroPoint;
+}
+
 } // namespace
 
 void ScrollBarPanoramaSync::Init(IControlView* horizontalBar, IControlView* verticalBar, IPanorama* panorama,
@@ -191,11 +204,15 @@ LXPoint ScrollBarPanoramaSync::ClampedPosition() const
 
 LXPoint ScrollBarPanoramaSync::CenteredPosition() const
 {
-    const LXPoint position = fPanorama->GetScrollOffset_neg();
-    const LXPoint centered = GetViewSizeInContent() * 0.5 - fPanorama->GetCentralBounds().Center();
+    LXPoint position = fPanorama->GetScrollOffset_neg();
+    const LXPoint center = fPanorama->GetCentralBounds().Center();
+    const LXPoint size = FrameSizeOf(fPanorama);
     const LXRect range = GetPanoramaBounds();
-    return {RealLess(0, range.Width()) ? position.x : centered.x,
-            RealLess(0, range.Height()) ? position.y : centered.y};
+    if (!RealLess(0, range.Width()))
+        position.x = CenterPosition(center.x, size.x, fPanorama->GetXScaleFactor());
+    if (!RealLess(0, range.Height()))
+        position.y = CenterPosition(center.y, size.y, fPanorama->GetYScaleFactor());
+    return position;
 }
 
 void ScrollBarPanoramaSync::EnableScrollBars()
@@ -238,8 +255,7 @@ LXRect ScrollBarPanoramaSync::GetPanoramaBounds() const
 
 LXPoint ScrollBarPanoramaSync::GetViewSizeInContent() const
 {
-    const InterfacePtr<IControlView> view{fPanorama};
-    const LXPoint size = view ? view->GetFrame().Dimensions() : kZeroPoint;
+    const LXPoint size = FrameSizeOf(fPanorama);
     return {size.x / fPanorama->GetXScaleFactor(), size.y / fPanorama->GetYScaleFactor()};
 }
 

@@ -12,11 +12,15 @@ class GIZMOTRAY_EXPORT ScrollBarPanoramaSync : public CLXUnknown<IScrollBarPanor
 public:
     using CLXUnknown::CLXUnknown;
 
-    /// Does nothing at all when it already has that panorama.
+    /// Does nothing at all when it already has that panorama. A null one detaches the observer from the old
+    /// panorama and its window, which the destructor does not.
     void Init(IControlView* horizontalBar, IControlView* verticalBar, IPanorama* panorama,
               bool16 clampToBounds) override;
+    /// Sets the bars' steps, and centres or clamps the position. Steps and values are both scaled by the page
+    /// size that a bar had before, so a second call after UpdateScrollBars refines them.
     void SizeChanged() override;
-    /// Also disables the bar of an axis on which all of the content shows.
+    /// Also disables the bar of an axis on which all of the content shows, unless the view is a disabled one
+    /// in a document presentation.
     void UpdateScrollBars() override;
     /// Scrolls by at least one content unit.
     void UpdatePanorama(bool16 vertical, int32 delta) override;

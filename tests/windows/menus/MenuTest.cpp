@@ -79,6 +79,13 @@ TEST_F(MenuHook, ShowAllExpandsTheOpenMenuAndALaterOneWithTheSameHandle)
     EXPECT_THAT(actions->done, ElementsAre(kPaste));
 }
 
+TEST_F(MenuHook, RestoresOnlyAProcedureThatItHas)
+{
+    WMenuEventHelper::VDShowAllMenuItemsWndProc(frame, WM_DESTROY, 0, 0);
+    Open()->Choose(0);
+    EXPECT_THAT(actions->done, ElementsAre(kCopy)) << "the frame still has its own procedure";
+}
+
 TEST_F(MenuHook, AnOrdinaryItemPerformsItsActionOnce)
 {
     const auto menu = Open();

@@ -129,6 +129,21 @@ TEST_F(SplitterPanel, ResizingKeepsTheFixedPanelOrTheProportion)
     }
 }
 
+TEST_F(SplitterPanel, ResizingOpensACollapsedPanelWhereBothFit)
+{
+    const struct {
+        int32 collapsedAt;
+        LXReal height;
+        int32 position;
+    } cases[] = {{0, 500, 20}, {394, 500, 464}, {0, 62, 0}};
+    for (const auto& [collapsedAt, height, position] : cases) {
+        Open({.topSnap = 20, .bottomSnap = 30, .topCollapsible = true, .bottomCollapsible = true});
+        controller->SetSplitterEdge(collapsedAt);
+        panel->Resize({300, height});
+        EXPECT_EQ(data->GetPosition(), position);
+    }
+}
+
 TEST_F(SplitterPanel, AStretchingChildNeverTurnsInsideOut)
 {
     Open({.horizontal = true});

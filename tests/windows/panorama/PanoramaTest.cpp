@@ -1,7 +1,9 @@
 #include "platform/host/ControlData.h"
 #include "platform/toolkit/Nodes.h"
 #include "platform/toolkit/PanelControlData.h"
+#include "sample/windows/Presentations.h"
 #include "sample/windows/ScrolledView.h"
+#include "standin/host/Documents.h"
 #include "standin/host/Screens.h"
 #include "standin/host/Subject.h"
 #include "standin/toolkit/Window.h"
@@ -207,6 +209,33 @@ TEST_F(ScrollBars, ContentThatFitsIsCentredOrClamped)
     panorama->ScrollBy({0, 5000});
     sync->Init(barX, barY, panorama, /*clampToBounds=*/true);
     EXPECT_EQ(TopLeft(), LXPoint(0, 900));
+}
+
+TEST_F(ScrollBars, CentreOnTheSamePixelAsThePanoramaDoes)
+{
+    panorama->ScalePanorama(0.22, 0.22);
+    EXPECT_EQ(panorama->GetViewScrollOffset().x, 30);
+    panorama->ScrollViewCenterTo(panorama->bounds.Center());
+    EXPECT_EQ(panorama->GetViewScrollOffset().x, 30);
+}
+
+TEST_F(ScrollBars, OfADisabledDocumentViewKeepTheirState)
+{
+    view->Disable();
+    panorama->ScalePanorama(0.1, 0.1);
+    EXPECT_FALSE(barX->GetEnableState()) << "it is in no presentation";
+
+    OpenApplicationFrame();
+    const auto content = Build(ScrolledView({0, 0, 500, 300}));
+    Peek<IPanelControlData>(Present(NewDocument()))->AddWidget(content);
+    IControlView* documentView = FindDescendant(content, kScrolledViewID);
+    documentView->Disable();
+    Peek<IPanorama>(documentView)->ScalePanorama(0.1, 0.1);
+    EXPECT_TRUE(FindDescendant(content, kScrolledViewBarXID)->GetEnableState());
+
+    documentView->Enable();
+    Peek<IScrollBarPanoramaSync>(content)->UpdateScrollBars();
+    EXPECT_FALSE(FindDescendant(content, kScrolledViewBarXID)->GetEnableState());
 }
 
 TEST_F(ScrollBars, AMoveIsAtLeastOneUnitAndALongOneGoesInChunks)
