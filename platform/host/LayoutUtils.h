@@ -6,7 +6,9 @@
 class IControlView;
 class IDocument;
 class IDocumentPresentation;
+class IGraphicsContext;
 class IPointAdjuster;
+class UIDList;
 
 /// Utilities around the layout views and what stands in front.
 class ILayoutUtils : public ILXUnknown {
@@ -37,6 +39,15 @@ public:
     /// A null adjuster leaves its coordinate alone.
     virtual LXPoint AdjustPoint(const LXPoint& point, const IPointAdjuster* first, const IPointAdjuster* second,
                                 const LXMatrix& contentToWindow) const = 0;
+
+    /// The view's spreads that reach into an area of the pasteboard.
+    virtual UIDList GetSpreadsIn(const IControlView* view, const LXRect& area) const = 0;
+    virtual UIDList GetVisibleSpreads(const IControlView* view) const = 0;
+    /// Draws what lies under those spreads.
+    virtual void DrawPasteboard(IGraphicsContext* context, IDocument* document, const LXRect& area,
+                                const UIDList& spreads) const = 0;
+    /// Adds the objects with ITextFrame whose text, as the view shows it, may be out of date.
+    virtual void CollectFramesToRefresh(const IControlView* view, int32 options, UIDList& frames) const = 0;
 
     /// Whether the view, or with null the front view, shows the document as it will be printed.
     virtual bool16 TestViewMode(const ILXUnknown* view) const = 0;

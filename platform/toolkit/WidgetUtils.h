@@ -8,6 +8,7 @@
 class IEventHandler;
 class IGraphicsPort;
 class IPanelControlData;
+class IPortObject;
 
 /// Utilities for widgets.
 class IWidgetUtils : public ILXUnknown {
@@ -30,6 +31,9 @@ public:
 
     /// Fills an area of the view, or with null all of it, with the colour of its background.
     virtual void DrawBackground(const IControlView* view, IGraphicsPort* port, const LXRect* area) const = 0;
+    /// Copies pixels of an offscreen to the screen. The clip, which may be null, is in window coordinates.
+    virtual void CopyToView(IControlView* view, const RECT& to, const IPortObject* source, const RECT& from,
+                            const LXMatrix& matrix, HRGN clip) = 0;
     /// The font in which the widget shows its text just now.
     virtual const InterfaceFontInfo& GetWidgetFont(const IControlView* view) const = 0;
     /// Whether the view need not be drawn again when key focus comes or goes.

@@ -5,6 +5,7 @@
 #include "platform/host/layout/LayoutData.h"
 #include "platform/host/tracking/Snapping.h"
 #include "standin/host/Session.h"
+#include "standin/host/layout/LayoutView.h"
 
 namespace standin {
 
@@ -51,6 +52,34 @@ LXPoint LayoutUtils::AdjustPoint(const LXPoint& point, const IPointAdjuster* fir
     const LXPoint scale = contentToWindow.GetScale();
     return {first ? first->Adjust(point.x, scale.x) : point.x,
             second ? second->Adjust(point.y, scale.y) : point.y};
+}
+
+UIDList LayoutUtils::GetSpreadsIn(const IControlView* view, const LXRect& area) const
+{
+    UIDList spreads{SpreadShownIn(view).dataBase};
+    for (const Node* spread : SpreadsIn(view)) {
+        if (Peek<IShape>(spread)->GetPaintedBounds({}, {}).Overlaps(area))
+            spreads.push_back(GetUID(spread));
+    }
+    return spreads;
+}
+
+UIDList LayoutUtils::GetVisibleSpreads(const IControlView* view) const
+{
+    return GetSpreadsIn(view, view->WindowToContentTransform(LXRect{view->GetBBox()}));
+}
+
+void LayoutUtils::DrawPasteboard(IGraphicsContext* context, IDocument*, const LXRect& area, const UIDList&) const
+{
+    const SavedPortState saved{context->GetPort()};
+    context->GetPort()->SetRGBColor(kPasteboardColor);
+    context->GetPort()->FillRect(area);
+}
+
+void LayoutUtils::CollectFramesToRefresh(const IControlView* view, int32, UIDList& frames) const
+{
+    if (const InterfacePtr<IUIDListData> stale{view, kStaleFramesIID})
+        frames.insert(frames.end(), stale->Get().begin(), stale->Get().end());
 }
 
 bool16 LayoutUtils::TestViewMode(const ILXUnknown* view) const

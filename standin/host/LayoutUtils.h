@@ -11,6 +11,8 @@ inline constexpr LXIID kLayoutPresentationMarkerIID = LXIID::Named("LayoutPresen
 
 /// Marks a layout view that shows its document as it will be printed.
 inline constexpr LXIID kShowsAsPrintedMarkerIID = LXIID::Named("ShowsAsPrintedMarker");
+/// The ID under which a view may have an IUIDListData of the frames to refresh.
+inline constexpr LXIID kStaleFramesIID = LXIID::Named("StaleFrames");
 // The IDs under which a view may have an IPointAdjuster.
 inline constexpr LXIID kFirstAdjusterIID = LXIID::Named("FirstAdjuster");
 inline constexpr LXIID kSecondAdjusterIID = LXIID::Named("SecondAdjuster");
@@ -36,6 +38,12 @@ public:
     InterfacePtr<IPointAdjuster> QuerySecondAdjuster(const IControlView* view) const override;
     LXPoint AdjustPoint(const LXPoint& point, const IPointAdjuster* first, const IPointAdjuster* second,
                         const LXMatrix& contentToWindow) const override;
+
+    UIDList GetSpreadsIn(const IControlView* view, const LXRect& area) const override;
+    UIDList GetVisibleSpreads(const IControlView* view) const override;
+    void DrawPasteboard(IGraphicsContext* context, IDocument* document, const LXRect& area,
+                        const UIDList& spreads) const override;
+    void CollectFramesToRefresh(const IControlView* view, int32 options, UIDList& frames) const override;
 
     bool16 TestViewMode(const ILXUnknown* view) const override;
     bool16 IsPathEditMode() const override { return fIsPathEditMode; }

@@ -36,6 +36,11 @@ public:
     /// Switches the drawing of an item, and of its handles, off or on again: in every port.
     virtual void SetItemDisabled(UID item, bool16 disabled) = 0;
     virtual bool16 IsItemDisabled(UID item) const = 0;
+    /// Whether nothing at all is to be drawn just now.
+    virtual bool16 IsDrawingOff() const = 0;
+    /// Between these two the port is clipped to the region, which is in device coordinates.
+    virtual void PushClip(HRGN region) = 0;
+    virtual void PopClip() = 0;
 
     /// Whether a walk passes over the node.
     virtual bool16 FiltersOut(const IShape* shape, GraphicsData* graphics, int32 flags = 0) const = 0;
@@ -43,6 +48,20 @@ public:
     virtual bool16 DispatchHitEvent(ClassID event, IShape* shape, GraphicsData* graphics, const LXRect& hitRect,
                                     HitRecord& record, int32 flags, bool16& hit, IVisitorHelper* node,
                                     IBaseVisitor* visitor) = 0;
+};
+
+/// A draw manager that belongs to no port, and serves only walks.
+inline constexpr ClassID kDrawMgrBoss{0x1611};
+
+/// Hears of each node in a walk of IShape::IterateDrawOrder.
+class ICallback {
+public:
+    /// The matrix leads from the node's own spread to where it shows on the one that is walked.
+    virtual void ExecuteCallback(const LXMatrix* matrix, ILXUnknown* node, int32 flags) = 0;
+    virtual IDrawMgr* GetCallbackDrawManager() const = 0;
+
+protected:
+    ~ICallback() = default;
 };
 
 /// All that one drawing or one hit test works with. The context must outlive it.

@@ -14,6 +14,10 @@ public:
 
     /// Whether the item is a special one, which stands in text.
     virtual bool16 TestItem(const UIDRef& item) const = 0;
+    /// Whether it is the shape around which text wraps beside another item.
+    virtual bool16 IsStandOff(const UIDRef& item) const = 0;
+    /// Whether it is a frame or a group.
+    virtual bool16 IsContainer(const UIDRef& item) const = 0;
     virtual ItemKind GetItemKind(const UIDRef& item) const = 0;
     /// Whether the frame's ports can be neither hit nor dragged.
     virtual bool16 BarsTextFramePorts(const IFrameData* frame) const = 0;

@@ -33,7 +33,16 @@ public:
 
     /// Without withContent only what lies over the items has changed.
     virtual void InvalidateArea(const LXRect& area, bool16 withContent) = 0;
+    /// The items in the area have changed.
+    virtual void InvalidateContent(const LXRect& area, bool16 withOffscreen = true) = 0;
+    /// Empty when nothing is invalid.
+    virtual LXRect GetInvalidBounds() const = 0;
     /// None when nothing is invalid.
     virtual ScopedRegion CopyInvalidRegion() const = 0;
     virtual void Validate() = 0;
+    /// What the last scroll has uncovered, or none.
+    virtual ScopedRegion CopyUpdateRegion() const = 0;
+    virtual void ClearUpdateRegion() = 0;
+    /// Starts again with nothing invalid, but for what the arguments ask to keep.
+    virtual void Reset(bool16 keepContent = false, bool16 keepArea = false) = 0;
 };

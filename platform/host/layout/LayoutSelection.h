@@ -2,9 +2,11 @@
 
 #include "platform/host/DataBase.h"
 #include "platform/host/layout/PathGeometry.h"
+#include "platform/win32/Regions.h"
 
 #include <vector>
 
+class IControlView;
 class ITracker;
 
 /// Items of one database, each with some of its points.
@@ -24,6 +26,15 @@ public:
     virtual UIDList GetItemList(const ITracker* asker, ListKind kind, LXIID filter) const = 0;
     virtual bool16 IsItemSelected(const ITracker* asker, UID item) const = 0;
     virtual bool16 IsSelectionEmpty() const = 0;
+};
+
+/// A suite of the selection: its page items as a whole.
+class IItemSuite : public ILXUnknown {
+public:
+    static constexpr LXIID kIID{0x1CB};
+
+    /// What they cover of the view's window, handles included; none without any.
+    virtual ScopedRegion CopySelectionRegion(const IControlView* view) const = 0;
 };
 
 /// On the concrete selection of page items: changes which are selected.

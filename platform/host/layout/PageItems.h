@@ -3,6 +3,7 @@
 #include "platform/host/DataBase.h"
 #include "platform/host/MatrixRecord.h"
 
+class ICallback;
 class IGraphicsPort;
 
 // A layout is a tree: spreads hold layers, layers hold page items, and items may hold items. Each node has
@@ -62,9 +63,12 @@ bool TransformFromRoot(const ILXUnknown* node, IGraphicsPort* port);
 class IShape : public ILXUnknown {
 public:
     static constexpr LXIID kIID{0x16CA};
+    static constexpr int32 kWalkWithMasterItems = 0x16;
 
     /// Stroke included. The matrix leads on from the coordinates that the record asks for.
     virtual LXRect GetPaintedBounds(const LXMatrix& matrix, const MatrixRecord& coordinates) const = 0;
+    /// Hands the node and all that it holds to the callback, in the order in which they are drawn.
+    virtual void IterateDrawOrder(const LXMatrix& matrix, ICallback* callback, int32 flags) = 0;
 };
 
 class ILayerInfo : public ILXUnknown {

@@ -13,4 +13,6 @@ public:
 
     /// The bounds of its pages on the pasteboard, under the record's matrix.
     virtual LXRect GetPagesBounds(const MatrixRecord& coordinates) const = 0;
+    /// Its page items are counted from the bottom. Invalid for an index of none.
+    virtual UID GetItemUID(int32 index) const = 0;
 };

@@ -8,6 +8,9 @@
 /// On a tracker's boss: the VirtualKey that was last pressed during the drag.
 using ITrackerKeyData = IValueHolder<int32, 0x666>;
 
+/// On a tracker's boss: which point of the IPathGeometry beside it is being dragged.
+using IDraggedPoint = IValueHolder<PointSelector, 0x16D5>;
+
 /// On a tracker's boss: what a resize works on. Whoever makes the tracker fills it in.
 class IResizeTrackerData : public ILXUnknown {
 public:
@@ -45,9 +48,22 @@ public:
     /// Stands for whatever the tracker's effect is at that stage.
     static constexpr TrackingEffect kDefaultEffect = 0x8000;
 
+    /// Several frames that one drag makes.
+    struct CreationGrid {
+        int32 rows = 1;
+        int32 columns = 1;
+        /// The margins between the frame and its cells.
+        LXRect insets{};
+        LXReal horizontalGutter = 0;
+        LXReal verticalGutter = 0;
+        LXRect frame{};
+    };
+
     virtual void BeginTracking(const LXPoint& point, const TrackingEffect& effect) = 0;
     virtual void ContinueTracking(const LXPoint& start, const LXPoint& point, const TrackingEffect& effect) = 0;
     virtual void EndTracking(const LXPoint& start, const LXPoint& point, const TrackingEffect& effect) = 0;
     virtual LXPoint GetStartPoint() const = 0;
     virtual LXPoint GetCurrentPoint() const = 0;
+    /// Nothing unless a grid is being drawn.
+    virtual std::optional<CreationGrid> GetGrid() const = 0;
 };

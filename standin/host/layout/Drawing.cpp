@@ -67,6 +67,15 @@ public:
     }
 
     bool16 IsItemDisabled(UID item) const override { return The<Drawing>().disabledItems.contains(item); }
+    bool16 IsDrawingOff() const override { return The<Drawing>().isOff; }
+
+    void PushClip(HRGN region) override
+    {
+        Peek<IGraphicsPort>(this)->SaveState();
+        Peek<IGraphicsPort>(this)->ClipToRegion(region);
+    }
+
+    void PopClip() override { Peek<IGraphicsPort>(this)->RestoreState(); }
 
     bool16 FiltersOut(const IShape* shape, GraphicsData*, int32) const override
     {
@@ -164,6 +173,7 @@ void Drawing::CheckAtRest()
 void InstallDrawing()
 {
     DefineBoss(kPortBoss).With<DrawManager>();
+    DefineBoss(kDrawMgrBoss).With<DrawManager>();
     DefineBoss(kUtilsBoss).With<HandlePathUtils>();
 }
 

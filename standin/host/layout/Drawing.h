@@ -13,6 +13,7 @@ struct Drawing : HostState {
     void CheckAtRest() override;
 
     std::unordered_set<UID> disabledItems;
+    bool isOff = false;
     /// What a plug-in would register. Each may be empty.
     std::function<bool(const IShape* shape)> filter;
     std::function<bool(ClassID event, int32 flags, HitRecord& record, bool16& hit)> onHitEvent;

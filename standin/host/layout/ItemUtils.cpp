@@ -3,6 +3,8 @@
 #include "platform/host/Subject.h"
 #include "platform/host/layout/HandleUtils.h"
 #include "platform/host/layout/ItemUtils.h"
+#include "platform/host/layout/ItemLinks.h"
+#include "platform/host/layout/LiveRedraw.h"
 #include "standin/host/Session.h"
 #include "standin/host/layout/Layout.h"
 
@@ -26,6 +28,14 @@ struct PageItemUtils : CLXUnknown<IPageItemUtils> {
         return hierarchy && HasInterface(hierarchy->QueryParent(), kSpecialMoveParentMarkerIID);
     }
 
+    bool16 IsStandOff(const UIDRef& item) const override { return Instantiate<IRelatedItemLink>(item) != nullptr; }
+
+    bool16 IsContainer(const UIDRef& item) const override
+    {
+        const ClassID bossClass = GetClass(Instantiate<ILXUnknown>(item));
+        return bossClass == kSplineBoss || bossClass == kGroupBoss;
+    }
+
     ItemKind GetItemKind(const UIDRef& item) const override
     {
         return TextFrameOf(Instantiate<ILXUnknown>(item)) ? kTextItemKind : kOtherItemKind;
@@ -45,6 +55,35 @@ struct PageItemUtils : CLXUnknown<IPageItemUtils> {
     bool16 CanBePlacedIntoFrame(const UIDRef& item) const override
     {
         return GetClass(Instantiate<ILXUnknown>(item)) == kImageBoss;
+    }
+};
+
+struct ItemKindUtils : CLXUnknown<IItemKindUtils> {
+    using CLXUnknown::CLXUnknown;
+
+    bool16 IsCroppable(const ILXUnknown* item) const override { return GetClass(item) == kImageBoss; }
+};
+
+struct ItemListUtils : CLXUnknown<IItemListUtils> {
+    using CLXUnknown::CLXUnknown;
+
+    /// An item whose parent is in the list too moves with that.
+    void PrepareForHandles(UIDList& items) const override
+    {
+        const UIDList all = items;
+        RemoveIf(items, [&](const IHierarchy* item) { return item && all.Location(item->GetParentUID()) != kNotFound; });
+    }
+
+    void FilterItems(UIDList& items) const override
+    {
+        RemoveIf(items, [](const IHierarchy* item) { return HasInterface(item, IRelatedItemLink::kIID); });
+    }
+
+private:
+    static void RemoveIf(UIDList& items, const auto& test)
+    {
+        const auto goes = [&](UID uid) { return test(Instantiate<IHierarchy>({items.GetDataBase(), uid})); };
+        items.erase(std::remove_if(items.begin(), items.end(), goes), items.end());
     }
 };
 
@@ -184,6 +223,8 @@ void InstallItemUtils()
         .With<CenterHandleUtils>()
         .With<HandleShapeUtils>()
         .With<ItemBoundsUtils>()
+        .With<ItemKindUtils>()
+        .With<ItemListUtils>()
         .With<ItemModelUtils>()
         .With<LayerOfItemUtils>()
         .With<PageItemUtils>()

@@ -4,11 +4,13 @@
 #include "platform/host/layout/Placing.h"
 #include "standin/host/Documents.h"
 #include "standin/host/Holder.h"
+#include "standin/host/Session.h"
 #include "standin/host/Subject.h"
 #include "standin/host/layout/Drawing.h"
 #include "standin/host/layout/ItemUtils.h"
 #include "standin/host/layout/LayoutSelection.h"
 #include "standin/host/layout/LayoutView.h"
+#include "standin/host/layout/SmartGuides.h"
 #include "standin/host/layout/Snapping.h"
 #include "standin/host/layout/Table.h"
 #include "standin/host/swatches/Swatches.h"
@@ -39,6 +41,16 @@ public:
                 bounds = UnionOfAreas(bounds, Peek<IItemGeometry>(child)->GetBoundingBox(matrix));
         }
         return bounds;
+    }
+
+    UID GetItemUID(int32 index) const override
+    {
+        for (const auto& layer : As<Node>(this)->Children()) {
+            if (index < layer->GetChildCount())
+                return GetUID(layer->QueryChild(index));
+            index -= layer->GetChildCount();
+        }
+        return kInvalidUID;
     }
 };
 
@@ -125,7 +137,7 @@ void DefineNodes()
         .With<Marker>(kAnyInterfaceIID);
     DefineBoss(kPageItemBoss).Like(kNodeBoss).With<Marker>(kPageItemMarkerIID).With<ItemLock>();
 
-    DefineNode(kSpreadBoss, kNodeBoss, &IBaseHandler::HandleSpread).With<Spread>();
+    DefineNode(kSpreadBoss, kNodeBoss, &IBaseHandler::HandleSpread).With<Spread>().With<SmartGuideData>();
     DefineNode(kLayerBoss, kNodeBoss, &IBaseHandler::HandleSpreadLayer).With<Layer>();
     DefineNode(kPageBoss, kNodeBoss, &IBaseHandler::HandlePage)
         .With<Looks>(Looks::kIID, kWhiteColor, kBlackColor, IGraphicsPort::kHairline);
@@ -242,6 +254,7 @@ void InstallLayout()
 {
     DefineNodes();
     DefineBoss(kDocumentBoss).With<Holder<ISpreadList>>();
+    DefineBoss(kSessionWorkspaceBoss).With<SmartGuidePrefs>();
 
     InstallDrawing();
     InstallItemUtils();

@@ -11,6 +11,9 @@
 #include "standin/host/Session.h"
 #include "standin/host/layout/Layout.h"
 #include "standin/host/layout/LayoutSelection.h"
+#include "standin/host/layout/Offscreens.h"
+#include "standin/host/layout/SmartGuides.h"
+#include "platform/host/selection/Highlighter.h"
 #include "standin/host/selection/Selection.h"
 #include "standin/toolkit/Widgets.h"
 #include "standin/toolkit/Window.h"
@@ -24,24 +27,67 @@ class LayoutView : public AbstractControlView {
 public:
     using AbstractControlView::AbstractControlView;
 
+    /// Its offscreen is kept as fresh as the screen.
     void Draw(IViewPort* viewPort, HRGN updateRegion) override
     {
-        ViewGraphicsContext context{viewPort, this, updateRegion};
-        GraphicsDataPtr graphics{&context};
-        graphics->GetPort()->SetRGBColor(kPasteboardColor);
-        graphics->GetPort()->FillRect(WindowToContentTransform(LXRect{GetBBox()}));
-        for (const Node* spread : SpreadsIn(this))
-            graphics->GetDrawMgr()->Draw(spread, &context, /*flags=*/0);
+        const ViewOffscreens* offscreens = As<ViewOffscreens>(this);
+        if (IViewPort* picture = offscreens ? offscreens->FindPicture() : nullptr) {
+            ViewGraphicsContext offscreen{picture, this, updateRegion};
+            DrawContent(&offscreen);
+        }
 
+        ViewGraphicsContext context{viewPort, this, updateRegion};
+        DrawContent(&context);
         const auto suite = QueryViewSelectionInterface<ICursorSuite>(this);
-        if (!suite || suite->AreHandlesOff(graphics))
-            return;
-        for (const auto& shape : QuerySelectedHandleShapes(this))
-            shape->DrawHandleShape(graphics, Peek<IConcreteSelection>(ItemSelectionOf(this)),
-                                   IHandleShape::kNoDrawFlags);
+        if (suite && !suite->AreHandlesOff(GraphicsDataPtr{&context}))
+            QueryViewSelectionInterface<ISelectionHighlighter>(this)->HighlightSelection(&context, nullptr);
+    }
+
+    void InvalidateTransform() override
+    {
+        if (auto* offscreens = As<ViewOffscreens>(this))
+            offscreens->FollowScroll();
+    }
+
+private:
+    void DrawContent(IGraphicsContext* context) const
+    {
+        context->GetPort()->SetRGBColor(kPasteboardColor);
+        context->GetPort()->FillRect(WindowToContentTransform(LXRect{GetBBox()}));
+        for (const Node* spread : SpreadsIn(this))
+            Peek<IDrawMgr>(context->GetPort())->Draw(spread, context, /*flags=*/0);
     }
 };
 
+struct HandleHighlighter : CLXUnknown<ISelectionHighlighter> {
+    using CLXUnknown::CLXUnknown;
+
+    void HighlightSelection(IGraphicsContext* context, const LXRect*) override
+    {
+        const IControlView* view = context->GetView();
+        GraphicsDataPtr graphics{context};
+        for (const auto& shape : QuerySelectedHandleShapes(view))
+            shape->DrawHandleShape(graphics, Peek<IConcreteSelection>(ItemSelectionOf(view)),
+                                   IHandleShape::kNoDrawFlags);
+    }
+
+    void ChangeHighlighting(IControlView* view, ISelectionHighlightMessage*) override { view->Invalidate(); }
+    void InvalidateSelection(IControlView* view) override { view->Invalidate(); }
+};
+
+struct ItemSuite : CLXUnknown<IItemSuite> {
+    using CLXUnknown::CLXUnknown;
+
+    ScopedRegion CopySelectionRegion(const IControlView* view) const override
+    {
+        LXRect bounds;
+        for (const auto& shape : QuerySelectedHandleShapes(view))
+            bounds = UnionOfAreas(bounds, shape->GetPaintedHandleBounds(view->GetContentToWindowMatrix()));
+        return bounds.IsEmpty() ? nullptr : MakeRegion(ToSys(bounds));
+    }
+};
+
+/// It keeps nothing of its own: what a scroll uncovers is invalid in the window, like all else.
 class ViewInvalidation : public CLXUnknown<IViewInvalidation> {
 public:
     using CLXUnknown::CLXUnknown;
@@ -50,6 +96,16 @@ public:
     {
         const LXRect content = View()->WindowToContentTransform(area);
         View()->Invalidate(&content);
+    }
+
+    void InvalidateContent(const LXRect& area, bool16) override { InvalidateArea(area, /*withContent=*/true); }
+
+    LXRect GetInvalidBounds() const override
+    {
+        RECT box{};
+        if (const ScopedRegion region = CopyInvalidRegion())
+            GetRgnBox(region.get(), &box);
+        return LXRect{box};
     }
 
     ScopedRegion CopyInvalidRegion() const override
@@ -61,6 +117,9 @@ public:
     }
 
     void Validate() override { SurfaceOf(this).Validate(MakeRegion(VisibleBoxOf(View())).get()); }
+    ScopedRegion CopyUpdateRegion() const override { return CopyInvalidRegion(); }
+    void ClearUpdateRegion() override { Validate(); }
+    void Reset(bool16, bool16) override { Validate(); }
 
 private:
     IControlView* View() const { return Peek<IControlView>(this); }
@@ -226,8 +285,11 @@ void InstallLayoutView()
         .With<LayoutData>()
         .With<ViewSelectionOwner>()
         .With<ViewInvalidation>()
+        .With<ViewOffscreens>()
+        .With<SmartDimensionData>()
         .With<ViewMoveData>()
         .With<PageItemHitTest>();
+    DefineBoss(kSelectionManagerBoss).With<HandleHighlighter>().With<ItemSuite>();
     DefineBoss(kHitTestBoss).With<HitRectData>().With<Holder<IUIDListData>>();
     DefineBoss(kUtilsBoss).With<SpreadUtils>();
 }

@@ -1,6 +1,7 @@
 #include "standin/host/layout/Nodes.h"
 
 #include "platform/graphics/Port.h"
+#include "platform/host/layout/Drawing.h"
 #include "platform/host/layout/Spread.h"
 
 namespace standin {
@@ -138,6 +139,13 @@ LXRect NodeShape::GetPaintedBounds(const LXMatrix& matrix, const MatrixRecord& c
     if (!geometry)
         return kEmptyRect;
     return geometry->GetBoundingBox(fromInner).Grown(StrokeWidthOf(this) * std::max(scale.x, scale.y) / 2);
+}
+
+void NodeShape::IterateDrawOrder(const LXMatrix& matrix, ICallback* callback, int32 flags)
+{
+    callback->ExecuteCallback(&matrix, this, flags);
+    for (const auto& child : As<Node>(this)->Children())
+        Peek<IShape>(child)->IterateDrawOrder(matrix, callback, flags);
 }
 
 int32 PathGeometry::GetSegmentCount(int32 path) const

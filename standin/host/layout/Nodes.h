@@ -93,6 +93,7 @@ public:
     using CLXUnknown::CLXUnknown;
 
     LXRect GetPaintedBounds(const LXMatrix& matrix, const MatrixRecord& coordinates) const override;
+    void IterateDrawOrder(const LXMatrix& matrix, ICallback* callback, int32 flags) override;
 };
 
 /// It also serves a boss that is no node.

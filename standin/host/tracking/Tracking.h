@@ -56,6 +56,7 @@ struct DynamicTrackerData : CLXUnknown<IDynamicTrackerData> {
     }
     LXPoint GetStartPoint() const override { return report.start; }
     LXPoint GetCurrentPoint() const override { return report.current; }
+    std::optional<CreationGrid> GetGrid() const override { return grid; }
 
     /// What it was last told.
     struct Report {
@@ -64,6 +65,7 @@ struct DynamicTrackerData : CLXUnknown<IDynamicTrackerData> {
         LXPoint current;
         TrackingEffect effect = kNoEffect;
     } report;
+    std::optional<CreationGrid> grid;
 };
 
 void InstallTracking();

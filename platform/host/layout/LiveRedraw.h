@@ -1,0 +1,69 @@
+#pragma once
+
+#include "platform/host/Commands.h"
+#include "platform/host/layout/PageItems.h"
+
+// What the host offers for bringing a layout up to date while a drag rests.
+
+/// On a layout view.
+class IViewLiveDragEnd : public ILXUnknown {
+public:
+    static constexpr LXIID kIID{0x1D03C};
+
+    virtual void SetLiveDrag(bool16 running) = 0;
+};
+
+/// On the root object of a database: brings all of it up to date.
+class IRootRefresh : public ILXUnknown {
+public:
+    static constexpr LXIID kIID{0x253};
+
+    virtual void Refresh() = 0;
+};
+
+/// Joins the changes that are made to a database while it lives to the undo step before.
+class AutoUndoSequencePtr {
+public:
+    explicit AutoUndoSequencePtr(IDataBase*) {}
+
+private:
+    CmdUtils::SequenceContext fSequence{kNullString};
+};
+
+class IItemKindUtils : public ILXUnknown {
+public:
+    static constexpr LXIID kIID{0x1747};
+
+    /// Whether the item is content that a frame may crop.
+    virtual bool16 IsCroppable(const ILXUnknown* item) const = 0;
+};
+
+/// On such an item: all of it, in its inner coordinates.
+using ILiveRedrawBounds = IValueHolder<LXRect, 0x16D4>;
+
+class IItemListUtils : public ILXUnknown {
+public:
+    static constexpr LXIID kIID{0x2C3E};
+
+    /// Leaves the items whose handles stand for the list.
+    virtual void PrepareForHandles(UIDList& items) const = 0;
+    /// Leaves the items that can be transformed themselves.
+    virtual void FilterItems(UIDList& items) const = 0;
+};
+
+class IGridPrefsUtils : public ILXUnknown {
+public:
+    static constexpr LXIID kIID{0x832};
+
+    virtual void PrepareLiveRedraw(IDataBase* dataBase) = 0;
+};
+
+/// On a story.
+class IStrandPosition : public ILXUnknown {
+public:
+    static constexpr LXIID kIID{0x241};
+    static constexpr int32 kAllText = -1;
+
+    /// Composes the frame's text, up to an index.
+    virtual void Refresh(int32 index, ITextFrame* frame) = 0;
+};
