@@ -199,7 +199,8 @@ private:
     void Blit(const RECT& area, HRGN clip);
 
     void DrawCenterMarks(IGraphicsContext* context, const UIDRef& item, int32 flags);
-    static void MarkLonePoints(IGraphicsPort* port, const IPathGeometry* paths, const LXMatrix& toPort, int32 exceptPath);
+    static void MarkLonePoints(IGraphicsPort* port, const IPathGeometry* paths, const LXMatrix& toPort,
+                               int32 exceptPath);
     void UseHiliteColor(IGraphicsPort* port) const;
     std::optional<LXRect> FindCachedHandleBounds(const LXMatrix& toDevice, bool isDragged) const;
     std::optional<LXRect> GetDraggedBounds(const LXMatrix& dragMatrix) const;

@@ -192,8 +192,8 @@ void CSprite::ScrollSprite(IGraphicsContext* context, const LXPoint& delta, int3
     const LXPoint scale = context->GetTransform().GetScale();
     if (!IsRectEmpty(&fDeviceRect)) {
         // The last frame has moved with the view's pixels.
-        fDeviceRect = ToSys(LXRect{fDeviceRect} -
-                            LXPoint{std::trunc(delta.x * scale.x), std::trunc(delta.y * scale.y)});
+        fDeviceRect =
+            ToSys(LXRect{fDeviceRect} - LXPoint{std::trunc(delta.x * scale.x), std::trunc(delta.y * scale.y)});
         AddToRegion(region.get(), MakeRegion(fDeviceRect).get());
         fDeviceRect.right = fDeviceRect.left;
     }

@@ -94,7 +94,8 @@ void CSprite::DrawSpriteShapes(IGraphicsContext* context, int32 flags)
 void CSprite::SetHiliteColor(UID layer)
 {
     if (const auto info = Instantiate<ILayerInfo>({fDataBase, layer})) {
-        const RealRVXColor color = UtilsBoss::QueryUtils<IColorUtils>()->GetComponents(fDataBase, info->GetColorUID());
+        const RealRVXColor color =
+            UtilsBoss::QueryUtils<IColorUtils>()->GetComponents(fDataBase, info->GetColorUID());
         fHiliteColor = {color.red, color.green, color.blue};
     } else if (fHiliteColor.size() < kColorComponentCount) {
         fHiliteColor = {0, 0, 0};

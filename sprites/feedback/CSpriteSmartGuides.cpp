@@ -17,7 +17,10 @@ struct Orientation {
     ISmartGuideData::GuideKind farEdgeKind;
 
     LXPoint operator()(const LXPoint& point) const { return swapsAxes ? LXPoint{point.y, point.x} : point; }
-    LXRect operator()(const LXRect& rect) const { return {(*this)(rect.LeftTop()), (*this)(rect.RightBottom())}; }
+    LXRect operator()(const LXRect& rect) const
+    {
+        return {(*this)(rect.LeftTop()), (*this)(rect.RightBottom())};
+    }
 };
 
 constexpr Orientation kUpright{false, ISmartGuideData::kTopEdgeGuide, ISmartGuideData::kBottomEdgeGuide};
@@ -92,8 +95,8 @@ private:
 };
 
 /// Adds the guide's line, and a line along each further edge that the matched item shares with the dragged one.
-void AddGuideLines(IGraphicsPort* port, const Orientation& turn, const Guide& guide, const LXRect& draggedBounds,
-                   const MatchedItems& items)
+void AddGuideLines(IGraphicsPort* port, const Orientation& turn, const Guide& guide,
+                   const LXRect& draggedBounds, const MatchedItems& items)
 {
     const LXLineSeg line{turn(guide.segment.from), turn(guide.segment.to)};
     const LXRect dragged = turn(draggedBounds);
@@ -140,7 +143,7 @@ void AddGapMarkers(IGraphicsPort* port, const Orientation& turn, const Column& c
     constexpr LXReal kExtensionLineGap = 3;
 
     const auto& [first, second, third] = column;
-    const auto addExtensionLines = [&](LXReal LXRect::* side, LXReal gap, LXReal end) {
+    const auto addExtensionLines = [&](LXReal LXRect::*side, LXReal gap, LXReal end) {
         const std::pair<const LXRect&, LXReal> edges[] = {
             {first, first.bottom}, {second, second.top}, {second, second.bottom}, {third, third.top}};
         for (const auto& [item, y] : edges)
@@ -174,7 +177,10 @@ class CSprite::GuidePainter {
 public:
     GuidePainter(CSprite& sprite, IGraphicsContext* context, const ISpread* spread, const ISmartGuideData* data,
                  const LXRect& dragged)
-        : fSprite(sprite), fContext(context), fPort(context->GetPort()), fDragged(dragged),
+        : fSprite(sprite),
+          fContext(context),
+          fPort(context->GetPort()),
+          fDragged(dragged),
           fItems(spread, data, dragged)
     {
     }
@@ -217,12 +223,9 @@ private:
     UIDRef ColorOf(ISmartGuideData::GuideKind kind) const
     {
         switch (kind) {
-        case ISmartGuideData::kPageGuide:
-            return fSprite.GetPageGuideColor();
-        case ISmartGuideData::kSecondColorGuide:
-            return GetCachedGuideColorRef();
-        default:
-            return fSprite.GetSmartGuideColor();
+        case ISmartGuideData::kPageGuide: return fSprite.GetPageGuideColor();
+        case ISmartGuideData::kSecondColorGuide: return GetCachedGuideColorRef();
+        default: return fSprite.GetSmartGuideColor();
         }
     }
 

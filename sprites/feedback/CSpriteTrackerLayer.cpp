@@ -39,7 +39,8 @@ private:
     std::optional<LXPathPoint> Neighbor(int32 steps) const
     {
         const int32 count = fPaths->GetPointCount(fAt.path);
-        const int32 index = fPaths->IsPathOpen(fAt.path) ? fAt.point + steps : (fAt.point + steps + count) % count;
+        const int32 index =
+            fPaths->IsPathOpen(fAt.path) ? fAt.point + steps : (fAt.point + steps + count) % count;
         if (index < 0 || index >= count || index == fAt.point)
             return std::nullopt;
         return fPaths->GetPoint(fAt.path, index);
@@ -115,9 +116,11 @@ LXRect GetGuidesBounds(const ISpread* spread, const LXMatrix& toDevice, const LX
         if (!pair || !pair->front().IsValid())
             return;
         const auto boundsOf = [&](UID item) {
-            return GetItemPasteboardBounds(InnerToPasteboardMatrix(spread), {GetDataBase(spread), item}, spread);
+            return GetItemPasteboardBounds(InnerToPasteboardMatrix(spread), {GetDataBase(spread), item},
+                                           spread);
         };
-        LXRect area = Union(toDevice.Transform(Union(boundsOf(pair->front()), boundsOf(pair->back()))), dragged);
+        LXRect area =
+            Union(toDevice.Transform(Union(boundsOf(pair->front()), boundsOf(pair->back()))), dragged);
         area.Inset(-lane.x, -lane.y);
         add(area);
     };
@@ -194,7 +197,8 @@ void CSprite::CreateHandlePaths(IGraphicsContext* context, bool16 withDirections
         AddPointMarks(context, *dragged, withDirections);
     if (withDirections && fHandleVariant && !fDrawHandles) {
         const InterfacePtr<IDraggedPoint> dragged{this};
-        MarkLonePoints(context->GetPort(), paths, LXMatrix{}, dragged ? dragged->Get().path : PointSelector::kNone);
+        MarkLonePoints(context->GetPort(), paths, LXMatrix{},
+                       dragged ? dragged->Get().path : PointSelector::kNone);
     }
 }
 
@@ -216,5 +220,6 @@ std::optional<LXRect> CSprite::GetDraggedBounds(const LXMatrix& dragMatrix) cons
         return paths->GetBoundingBox(dragMatrix);
     if (!HasItems())
         return std::nullopt;
-    return dragMatrix.Transform(UtilsBoss::QueryUtils<IItemBoundsUtils>()->GetBounds(*fItemList, MatrixRecord{}));
+    return dragMatrix.Transform(
+        UtilsBoss::QueryUtils<IItemBoundsUtils>()->GetBounds(*fItemList, MatrixRecord{}));
 }

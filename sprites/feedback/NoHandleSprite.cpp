@@ -52,7 +52,8 @@ std::optional<LXPoint> GetCellSize(const CreationGrid& grid, const LXRect& frame
         (frame.Width() - grid.insets.left - grid.insets.right - (grid.columns - 1) * grid.horizontalGutter) /
         grid.columns;
     const LXReal height =
-        (frame.Height() - grid.insets.top - grid.insets.bottom - (grid.rows - 1) * grid.verticalGutter) / grid.rows;
+        (frame.Height() - grid.insets.top - grid.insets.bottom - (grid.rows - 1) * grid.verticalGutter) /
+        grid.rows;
     if (RealLess(width, kVisibleSize) && RealLess(height, kVisibleSize))
         return std::nullopt;
     return LXPoint{RealLess(width, kVisibleSize) && RealLess(kVisibleSize, height) ? kLineSize : width,

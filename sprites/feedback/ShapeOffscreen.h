@@ -7,7 +7,8 @@
 /// uses no offscreen unless a subclass gives it one.
 class GIZMOTRAY_EXPORT ShapeOffscreen {
 public:
-    ShapeOffscreen(IGraphicsContext* context, bool16 useOffscreen, LXRect bounds, IKSOffscreenPortData* offscreen);
+    ShapeOffscreen(IGraphicsContext* context, bool16 useOffscreen, LXRect bounds,
+                   IKSOffscreenPortData* offscreen);
     ShapeOffscreen(const ShapeOffscreen&) = default;
     ShapeOffscreen& operator=(const ShapeOffscreen&) = default;
     virtual ~ShapeOffscreen() = default;

@@ -119,7 +119,10 @@ public:
     using DrawFunction = void (*)(IGraphicsPort*, const LXPolygon4&, const LXRect&);
 
     ItemMarker(IGraphicsPort* port, const LXMatrix& toDevice, const IControlView* view, const UIDList& dragged)
-        : fPort(port), fToDevice(toDevice), fViewRect(view->GetBBox()), fDragged(dragged),
+        : fPort(port),
+          fToDevice(toDevice),
+          fViewRect(view->GetBBox()),
+          fDragged(dragged),
           fSpreads(UtilsBoss::QueryUtils<ILayoutUtils>()->GetVisibleSpreads(view)),
           fDragsOneMasterItem(dragged.Length() == 1 && IsMaster(QuerySpreadOf(dragged.GetRef(0))))
     {
@@ -136,7 +139,8 @@ public:
             marked |= MarkMasterItems(Instantiate<ISpread>(fSpreads.GetRef(i)), items, draw);
         for (int32 i = 0; i < items.Length(); ++i) {
             const auto geometry = Instantiate<IItemGeometry>(items.GetRef(i));
-            if (geometry && !IsDragged(items[i]) && !OverridesDraggedItem(geometry) && IsOnShownSpread(geometry))
+            if (geometry && !IsDragged(items[i]) && !OverridesDraggedItem(geometry) &&
+                IsOnShownSpread(geometry))
                 marked |= MarkIfInView(geometry, InnerToPasteboardMatrix(geometry), draw);
         }
         return marked;
@@ -156,7 +160,8 @@ private:
 
         bool marked = false;
         for (int32 i = 0; i < found.Length(); ++i) {
-            if (const auto geometry = Instantiate<IItemGeometry>(found.GetRef(i)); geometry && !IsDragged(found[i]))
+            if (const auto geometry = Instantiate<IItemGeometry>(found.GetRef(i));
+                geometry && !IsDragged(found[i]))
                 marked |= MarkIfInView(geometry, matrices[i], draw);
         }
         return marked;

@@ -69,7 +69,8 @@ UIDList LayoutUtils::GetVisibleSpreads(const IControlView* view) const
     return GetSpreadsIn(view, view->WindowToContentTransform(LXRect{view->GetBBox()}));
 }
 
-void LayoutUtils::DrawPasteboard(IGraphicsContext* context, IDocument*, const LXRect& area, const UIDList&) const
+void LayoutUtils::DrawPasteboard(IGraphicsContext* context, IDocument*, const LXRect& area,
+                                 const UIDList&) const
 {
     const SavedPortState saved{context->GetPort()};
     context->GetPort()->SetRGBColor(kPasteboardColor);

@@ -2,8 +2,8 @@
 
 #include "platform/host/Subject.h"
 #include "platform/host/layout/HandleUtils.h"
-#include "platform/host/layout/ItemUtils.h"
 #include "platform/host/layout/ItemLinks.h"
+#include "platform/host/layout/ItemUtils.h"
 #include "platform/host/layout/LiveRedraw.h"
 #include "standin/host/Session.h"
 #include "standin/host/layout/Layout.h"
@@ -28,7 +28,10 @@ struct PageItemUtils : CLXUnknown<IPageItemUtils> {
         return hierarchy && HasInterface(hierarchy->QueryParent(), kSpecialMoveParentMarkerIID);
     }
 
-    bool16 IsStandOff(const UIDRef& item) const override { return Instantiate<IRelatedItemLink>(item) != nullptr; }
+    bool16 IsStandOff(const UIDRef& item) const override
+    {
+        return Instantiate<IRelatedItemLink>(item) != nullptr;
+    }
 
     bool16 IsContainer(const UIDRef& item) const override
     {
@@ -71,7 +74,9 @@ struct ItemListUtils : CLXUnknown<IItemListUtils> {
     void PrepareForHandles(UIDList& items) const override
     {
         const UIDList all = items;
-        RemoveIf(items, [&](const IHierarchy* item) { return item && all.Location(item->GetParentUID()) != kNotFound; });
+        RemoveIf(items, [&](const IHierarchy* item) {
+            return item && all.Location(item->GetParentUID()) != kNotFound;
+        });
     }
 
     void FilterItems(UIDList& items) const override

@@ -1,0 +1,27 @@
+#include "sample/RunningHost.h"
+#include "sample/layout/DragFeedback.h"
+
+#include <benchmark/benchmark.h>
+
+using namespace sample;
+using namespace standin;
+
+namespace {
+
+/// One frame of a drag that moves by three pixels, over that many items.
+void DragStep(benchmark::State& state)
+{
+    RunningHost host;
+    const LayoutWindow layout{{1600, 1000}, {0, 0, 1600, 1000}};
+    for (int32 i = 1; i < state.range(0); ++i)
+        AddFrame(layout.layer, LXRect{0, 0, 12, 8} + LXPoint(i % 100 * 16, i / 100 * 10));
+
+    DragFeedback drag{layout, {AddFrame(layout.layer, {400, 300, 600, 450})}};
+    Require(drag.ShowMoved({3, 0}) && drag.ShowMoved({6, 0}), "the sprite has its offscreens");
+    int32 step = 0;
+    for (auto _ : state)
+        drag.ShowMoved(LXPoint(3 + step++ % 2 * 3, 0));
+}
+BENCHMARK(DragStep)->Arg(100)->Arg(10'000)->Unit(benchmark::kMicrosecond);
+
+} // namespace
