@@ -17,10 +17,12 @@
 
 namespace {
 
-constexpr KeyValuePair<WidgetID, LXIID> kWidgetProtocols[] = {
-    {kStyleNameFieldID, ITextControlData::kIID},
-    {kExtraCategoryTreeID, ITreeViewController::kIID},
-    {kCategoryTreeID, ITreeViewController::kIID},
+using Attachment = KeyValuePair<WidgetID, LXIID>;
+
+constexpr Attachment kNameField{kStyleNameFieldID, ITextControlData::kIID};
+constexpr Attachment kCategoryTree{kCategoryTreeID, ITreeViewController::kIID};
+constexpr Attachment kExtraCategoryTree{kExtraCategoryTreeID, ITreeViewController::kIID};
+constexpr Attachment kEffectWidgets[] = {
     {kEffectOnBoxID, ITriStateControlData::kIID},
     {kEffectOffBoxID, ITriStateControlData::kIID},
     {kEffectIgnoredBoxID, ITriStateControlData::kIID},
@@ -145,7 +147,9 @@ void CObjStylesSelDlgObserver::AutoAttach()
     CSelectableDialogObserver::AutoAttach();
 
     const InterfacePtr<IPanelControlData> panel{this};
-    for (const auto& [widget, protocol] : kWidgetProtocols)
+    for (const auto& [widget, protocol] : {kNameField, kExtraCategoryTree, kCategoryTree})
+        AttachToWidget(widget, protocol, panel);
+    for (const auto& [widget, protocol] : kEffectWidgets)
         AttachToWidget(widget, protocol, panel);
     for (LXIID protocol : kDialogProtocols)
         AttachOnce(this, protocol);
@@ -160,8 +164,11 @@ void CObjStylesSelDlgObserver::AutoDetach()
 {
     CSelectableDialogObserver::AutoDetach();
 
-    for (const auto& [widget, protocol] : kWidgetProtocols)
-        DetachFromWidget(widget, protocol, Peek<IPanelControlData>(this));
+    const InterfacePtr<IPanelControlData> panel{this};
+    for (const auto& [widget, protocol] : {kNameField, kCategoryTree, kExtraCategoryTree})
+        DetachFromWidget(widget, protocol, panel);
+    for (const auto& [widget, protocol] : kEffectWidgets)
+        DetachFromWidget(widget, protocol, panel);
     UtilsBoss::QueryUtils<IXPUIUtils>()->ReleaseObserver(this, fEffectsToken);
     for (LXIID protocol : kDialogProtocols)
         DetachIfAttached(this, protocol);

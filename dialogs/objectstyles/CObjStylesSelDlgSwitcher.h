@@ -10,7 +10,8 @@ class IXPSelectablePanelHandler;
 /// effects. Name the category tree as the selection widget.
 ///
 /// Every panel has a row. Selecting a category's panel also checks its box, unless the tree's
-/// ISuppressAutoCheckFlag is set.
+/// ISuppressAutoCheckFlag is set. That happens in the middle of a switch, while the dialog's subject is
+/// silenced: the box's observer has to lift the silence to send kCategoryCheckBoxProtocol.
 class GIZMOTRAY_EXPORT CObjStylesSelDlgSwitcher : public CSelectableDialogSwitcher {
 public:
     using CSelectableDialogSwitcher::CSelectableDialogSwitcher;

@@ -14,7 +14,8 @@ class IControlView;
 /// SendMsgToParentSelectableDialog.
 ///
 /// A widget that is named by its ID may lie at any depth in the panel. When a widget or its data is missing, a
-/// getter answers the empty value and a setter does nothing. No setter notifies.
+/// getter answers the empty value and a setter does nothing. Only SetColorDropDownList notifies, as a colour
+/// drop-down does whenever it is set up.
 class GIZMOTRAY_EXPORT CObjStylesSubPanelsObserver : public AbstractDialogObserver {
 public:
     using AbstractDialogObserver::AbstractDialogObserver;
@@ -62,8 +63,9 @@ protected:
     virtual void SetTextControlData(const LXString& text, const WidgetID& id);
     /// Selects the swatch, or for kInvalidUID the default one. Unless no flag and no ISwatchListOwnerMode asks
     /// for any, it also gives the widget its extra entries, and answers their number.
-    virtual int32 SetSwatchListData(UID selected, const WidgetID& id, bool16 withSpecials, bool16 withColors,
+    virtual int32 SetSwatchListData(UID selected, const WidgetID& id, bool16 withSpecials, bool16 withInternal,
                                     bool16 withGradients);
+    /// Lists the swatches that the user is working with, but for the internal ones, and selects the colour.
     virtual void SetColorDropDownList(UID color, const WidgetID& id);
 
     // Each puts an attribute boss into the edited style. With leaveAnyState, it is no longer in the any state.

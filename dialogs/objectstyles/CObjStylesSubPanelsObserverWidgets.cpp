@@ -178,7 +178,7 @@ void CObjStylesSubPanelsObserver::SetTextControlData(const LXString& text, const
 }
 
 int32 CObjStylesSubPanelsObserver::SetSwatchListData(UID selected, const WidgetID& id, bool16 withSpecials,
-                                                     bool16 withColors, bool16 withGradients)
+                                                     bool16 withInternal, bool16 withGradients)
 {
     const auto utils = UtilsBoss::QueryUtils<ISwatchUtils>();
     const auto swatches = utils->QuerySwatchList(/*dataBase=*/nullptr);
@@ -192,14 +192,14 @@ int32 CObjStylesSubPanelsObserver::SetSwatchListData(UID selected, const WidgetI
 
     const auto ownerMode = QueryEnclosing<ISwatchListOwnerMode>(this);
     const bool withUnnamed = ownerMode && ownerMode->Get() == kListsUnnamedSwatches;
-    if (!withSpecials && !withColors && !withGradients && !withUnnamed)
+    if (!withSpecials && !withInternal && !withGradients && !withUnnamed)
         return 0;
 
     UIDList entries{dataBase};
     if (withSpecials)
         entries.assign({swatches->GetPaperSwatch(), swatches->GetNoneSwatch()});
-    if (withColors)
-        std::ranges::copy(utils->GetNamedColors(swatches), std::back_inserter(entries));
+    if (withInternal)
+        std::ranges::copy(utils->GetInternalSwatches(swatches), std::back_inserter(entries));
     if (withGradients)
         AppendGradients(entries, swatches);
     if (withUnnamed)
@@ -218,8 +218,8 @@ void CObjStylesSubPanelsObserver::SetColorDropDownList(UID color, const WidgetID
         return;
 
     const IControlView* dropDown = FindDescendant(this, id);
-    if (InterfacePtr<IUIDListData> list{dropDown})
-        list->Set(utils->GetNamedColors(swatches));
+    if (InterfacePtr<IUIDListData> leftOut{dropDown})
+        leftOut->Set(utils->GetInternalSwatches(swatches));
     if (InterfacePtr<IColorListControlData> colors{dropDown})
         colors->Setup(GetUIDRef(swatches), ISwatchList::kIID, IColorListControlData::kOmitCustom, color);
 }

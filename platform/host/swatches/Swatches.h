@@ -132,8 +132,8 @@ public:
     /// For null, the list that the user is working with.
     virtual InterfacePtr<ISwatchList> QuerySwatchList(IDataBase* dataBase) const = 0;
     virtual bool16 IsNamedSwatch(const UIDRef& swatch) const = 0;
-    /// The list's named colours, in order.
-    virtual UIDList GetNamedColors(const ISwatchList* list) const = 0;
+    /// The list's swatches of the kind kInternal, in order.
+    virtual UIDList GetInternalSwatches(const ISwatchList* list) const = 0;
     /// The colours and gradients without a name in the list that QuerySwatchList answers.
     virtual UIDList GetUnnamedSwatches(IDataBase* dataBase) const = 0;
 

@@ -96,6 +96,9 @@ struct ObjectStylesSwitcher : CObjStylesSelDlgSwitcher {
     void ShowHideDialogPanel(int32 row, bool16 show) override
     {
         CObjStylesSelDlgSwitcher::ShowHideDialogPanel(row, show);
+        // The other panels' observers see to the heading themselves.
+        if (row == kGeneralStylePanel)
+            FindDescendant(this, kPanelHeadingID)->Enable();
         FindDescendant(this, kEffectStateGroupID)->Show(InfoOf(row).tree == kEffectsTreeID);
         for (const auto& [id, state] : kStateBoxes) {
             const auto shown = EffectStateOf(this, row) == state ? Box::kSelected : Box::kUnselected;

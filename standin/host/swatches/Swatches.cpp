@@ -58,6 +58,16 @@ ClassID ClassOf(const UIDRef& object)
     return GetClass(Instantiate<ILXUnknown>(object));
 }
 
+UIDList Filter(const ISwatchList* list, auto isWanted)
+{
+    UIDList wanted{HomeOf(list)};
+    for (int32 i = 0; i < list->Length(); ++i) {
+        if (const UIDRef swatch = list->GetNthSwatch(i); isWanted(swatch))
+            wanted.push_back(swatch.uid);
+    }
+    return wanted;
+}
+
 struct Group : CLXUnknown<ISwatchGroupMembers> {
     using CLXUnknown::CLXUnknown;
 
@@ -183,26 +193,15 @@ struct SwatchUtils : CLXUnknown<ISwatchUtils> {
 
     bool16 IsNamedSwatch(const UIDRef& swatch) const override { return !NameOf(swatch).IsEmpty(); }
 
-    UIDList GetNamedColors(const ISwatchList* list) const override
+    UIDList GetInternalSwatches(const ISwatchList* list) const override
     {
-        UIDList colors{HomeOf(list)};
-        for (int32 i = 0; i < list->Length(); ++i) {
-            if (const UIDRef swatch = list->GetNthSwatch(i);
-                ClassOf(swatch) == kColorSwatchBoss && IsNamedSwatch(swatch))
-                colors.push_back(swatch.uid);
-        }
-        return colors;
+        return Filter(list, IsInternalSwatch);
     }
 
     UIDList GetUnnamedSwatches(IDataBase* dataBase) const override
     {
-        const auto list = QuerySwatchList(dataBase);
-        UIDList unnamed{HomeOf(list)};
-        for (int32 i = 0; i < list->Length(); ++i) {
-            if (const UIDRef swatch = list->GetNthSwatch(i); !IsNamedSwatch(swatch))
-                unnamed.push_back(swatch.uid);
-        }
-        return unnamed;
+        return Filter(QuerySwatchList(dataBase),
+                      [this](const UIDRef& swatch) { return !IsNamedSwatch(swatch); });
     }
 
     UIDRef CopyColor(const UIDRef& color, ILXUnknown* workspace) override

@@ -54,8 +54,10 @@ TEST_F(ObjectStylesDialog, AClickOnARowShowsItsPanelAndEnablesItsCategories)
         user.Click(Box(kExportStylePanel));
         EXPECT_TRUE(PanelOf(kExportStylePanel)->IsEnabled() && Find(kPanelHeadingID)->IsEnabled());
 
+        user.Click(Box(kExportStylePanel));
         user.Click(Row(kGeneralStylePanel));
         EXPECT_FALSE(IsChecked(Box(kGeneralStylePanel)));
+        EXPECT_TRUE(Find(kPanelHeadingID)->IsEnabled());
     });
     EXPECT_THAT(observer.applied, IsEmpty());
 }

@@ -1,6 +1,7 @@
 #include "platform/host/swatches/SwatchWidgets.h"
 #include "platform/toolkit/DropDownList.h"
 #include "sample/controls/Controls.h"
+#include "sample/swatches/Swatches.h"
 #include "standin/host/ActiveContext.h"
 #include "standin/host/ClassPlugIns.h"
 #include "standin/host/Documents.h"
@@ -19,6 +20,7 @@ struct OpenObserver : CObjStylesSubPanelsObserver {
         Base::SetGraphicAttributeData, Base::SetPopupClassWidgetData, Base::SetSwatchListData,
         Base::UpdateWidget;
     using Base::Base;
+    using Base::InitializeLineEndPopupWidget, Base::InitializePopupClassWidget, Base::SetColorDropDownList;
 
     void Update(const ClassID&, ISubject*, const LXIID&, void*) override { calls.push_back("update"); }
     void PrivateInitializeData() override
@@ -117,12 +119,58 @@ TEST_F(SubPanel, SwitchesAWidgetEvenInADisabledPanel)
     }
 }
 
-TEST_F(SubPanel, GivesASwatchListTheEntriesAskedFor)
+TEST_F(SubPanel, OnlyOnePopupIsOfALinesStart)
 {
+    struct NotingPopup : CLXUnknown<IPopupInitializer> {
+        using CLXUnknown::CLXUnknown;
+        void InitializeClassPopup(const WidgetID&) override { filledWith = "classes"; }
+        void InitializeLineEndPopup(const WidgetID&, LineEnd end) override
+        {
+            filledWith = end == kLineStart ? "starts" : "finishes";
+        }
+        std::string filledWith;
+    };
+    const std::string& filledWith = Put<NotingPopup>(list)->filledWith;
+
+    observer->InitializePopupClassWidget(kListID);
+    EXPECT_EQ(filledWith, "classes");
+    observer->InitializeLineEndPopupWidget(kListID);
+    EXPECT_EQ(filledWith, "finishes");
+    list->SetWidgetID(WidgetID{113222});
+    observer->InitializeLineEndPopupWidget(list->GetWidgetID());
+    EXPECT_EQ(filledWith, "starts");
+}
+
+struct SubPanelWithSwatches : SubPanel {
+    SubPanelWithSwatches()
+    {
+        As<ActiveContext>(Session()->GetActiveContext())->SetContextInterface(IDocument::kIID, document);
+        swatches.AddSpecialSwatches();
+        As<SwatchKind>(Instantiate<ILXUnknown>(internal))->kind = ISwatchKind::kInternal;
+    }
+
     const IDocument* document = NewDocument();
-    As<ActiveContext>(Session()->GetActiveContext())->SetContextInterface(IDocument::kIID, document);
     SwatchList& swatches = SwatchesOf(GetDataBase(document));
-    swatches.AddSpecialSwatches();
+    UIDRef internal = swatches.Add("Internal");
+};
+
+TEST_F(SubPanelWithSwatches, AColorDropDownListsAllButTheInternalOnes)
+{
+    constexpr WidgetID kColorsID{2};
+    const auto colors = Build({kColorDropDownBoss, kColorsID, {0, 70, 100, 94}});
+    Peek<IPanelControlData>(fill)->AddWidget(colors);
+    const UID red = swatches.Add("Red").uid;
+
+    observer->SetColorDropDownList(red, kColorsID);
+    std::vector<LXString> rows;
+    for (const auto& row : ChildrenOf(colors))
+        rows.push_back(TextOf(row));
+    EXPECT_THAT(rows, ElementsAre("[None]", "[Paper]", "[Black]", "Red"));
+    EXPECT_EQ(Peek<IColorListControlData>(colors)->GetSelection(), red);
+}
+
+TEST_F(SubPanelWithSwatches, GivesASwatchListTheEntriesAskedFor)
+{
     const UIDRef gradient = swatches.Add("Dusk", kBlackColor, {}, kGradientSwatchBoss);
     const UID unnamedGradient = swatches.Add("", kBlackColor, {}, kGradientSwatchBoss).uid;
     const UID unnamedColor = swatches.Add("").uid;
@@ -137,6 +185,9 @@ TEST_F(SubPanel, GivesASwatchListTheEntriesAskedFor)
     EXPECT_EQ(observer->SetSwatchListData(gradient.uid, kListID, /*withSpecials=*/true, false, false), 2);
     EXPECT_EQ(observer->GetColorUIDRef(list), gradient);
     EXPECT_THAT(entries, ElementsAre(swatches.GetPaperSwatch(), swatches.GetNoneSwatch()));
+
+    EXPECT_EQ(observer->SetSwatchListData(gradient.uid, kListID, false, /*withInternal=*/true, false), 1);
+    EXPECT_THAT(entries, ElementsAre(internal.uid));
 
     Put<Holder<ISwatchListOwnerMode>>(panel)->Set(kListsUnnamedSwatches);
     EXPECT_EQ(observer->SetSwatchListData(gradient.uid, kListID, false, false, /*withGradients=*/true), 3);
