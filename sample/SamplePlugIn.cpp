@@ -54,6 +54,7 @@ void Define()
     DefineObjectStylesDialog();
 }
 
+// clang-format off: one scene to a line, so that additions merge
 constexpr Scene kScenes[] = {
     {"dialogs", PlayDialogs},   {"drag", PlayDrag},
     {"fields", PlayFields},     {"focus", PlayFocus},
@@ -61,6 +62,7 @@ constexpr Scene kScenes[] = {
     {"palettes", PlayPalettes}, {"style-dialog", PlayStyleDialog},
     {"styles", PlayStyles},     {"views", PlayViews},
 };
+// clang-format on
 
 } // namespace
 
