@@ -54,13 +54,19 @@ void Define()
     DefineObjectStylesDialog();
 }
 
-// clang-format off: one scene to a line, so that additions merge
+// One scene to a line, so that additions merge.
+// clang-format off
 constexpr Scene kScenes[] = {
-    {"dialogs", PlayDialogs},   {"drag", PlayDrag},
-    {"fields", PlayFields},     {"focus", PlayFocus},
-    {"handles", PlayHandles},   {"lists", PlayLists},
-    {"palettes", PlayPalettes}, {"style-dialog", PlayStyleDialog},
-    {"styles", PlayStyles},     {"views", PlayViews},
+    {"dialogs", PlayDialogs},
+    {"drag", PlayDrag},
+    {"fields", PlayFields},
+    {"focus", PlayFocus},
+    {"handles", PlayHandles},
+    {"lists", PlayLists},
+    {"palettes", PlayPalettes},
+    {"style-dialog", PlayStyleDialog},
+    {"styles", PlayStyles},
+    {"views", PlayViews},
 };
 // clang-format on
 
