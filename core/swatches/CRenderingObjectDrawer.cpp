@@ -78,8 +78,9 @@ void CRenderingObjectDrawer::DrawRenderObjectUIName(IGraphicsContext* context, c
     const LXString name = swatch->GetName().IsEmpty()
                               ? LXString{"UnnamedRenderingObject", LXString::kTranslateNow}
                               : swatch->GetName();
-    const LXString shown =
-        StringUtils::LXEllipsizeString(context, area.Width() - indent - kNameRightMargin, name, font);
+    const LXReal room = area.Width() - indent - kNameRightMargin;
+    const LXString shown = StringUtils::LXEllipsizeString(context, room, name, font, kEllipsizeEnd,
+                                                          /*wasShortened=*/nullptr, /*hasMnemonics=*/true);
     const LXReal width = StringUtils::LXMeasureString(context, shown, font, /*hasMnemonics=*/false).x;
 
     const LXPoint start{layout == kNameAtRight ? area.right - width : area.left + indent,

@@ -29,9 +29,9 @@ bool IsNamed(const UIDRef& swatch)
     return UtilsBoss::QueryUtils<ISwatchUtils>()->IsNamedSwatch(swatch);
 }
 
-bool Exists(const UIDRef& object)
+bool Exists(const UIDRef& entry)
 {
-    return object.IsValid() && object.dataBase->GetClass(object.uid).IsValid();
+    return ClassOfSwatch(entry).IsValid();
 }
 
 InterfacePtr<ISwatchList> QuerySessionSwatches()

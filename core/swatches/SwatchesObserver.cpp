@@ -30,11 +30,6 @@ bool NeedsEnabledRow(ClassID change)
     return IsChoiceByUser(change) || change == kListDragBeginsMsg || change == kSwatchDragBeginsMsg;
 }
 
-ClassID ClassOf(const UIDRef& object)
-{
-    return object.IsValid() ? object.dataBase->GetClass(object.uid) : kInvalidClass;
-}
-
 UIDRef SwatchOfRow(const IControlView* row)
 {
     if (InterfacePtr<IRowReferenceData> reference{row})
@@ -46,7 +41,7 @@ UIDRef SwatchOfRow(const IControlView* row)
 /// With Alt a swatch goes into one block only, unless it is one of these.
 bool ClearsBlocksDespiteAlt(const UIDRef& swatch, ClassID currentClass)
 {
-    const ClassID swatchClass = ClassOf(swatch);
+    const ClassID swatchClass = ClassOfSwatch(swatch);
     if (swatchClass == currentClass || swatchClass == kNoneRenderClass)
         return true;
 
@@ -148,7 +143,7 @@ bool16 SwatchesObserver::ApplyRenderObjectAttributes(IDataBase* dataBase, UID sw
 bool16 SwatchesObserver::ProcessGraphicStateChanges(IGraphicStateRenderObjects* state, const UIDRef& swatch,
                                                     const ClassID& change)
 {
-    const ClassID swatchClass = ClassOf(swatch);
+    const ClassID swatchClass = ClassOfSwatch(swatch);
     if (swatchClass == kSwatchGroupBoss || (swatchClass == kColorSwatchBoss && IsInternalSwatch(swatch)))
         return false;
 
@@ -181,7 +176,7 @@ bool16 SwatchesObserver::HandleRenderObjectChanged(IGraphicStateRenderObjects* s
     if (swatch == UIDRef::gNull)
         return false;
 
-    const ClassID swatchClass = ClassOf(swatch);
+    const ClassID swatchClass = ClassOfSwatch(swatch);
     const UID previous = state->GetRenderObject(
         state->IsRenderObjectClass(swatchClass) ? swatchClass : state->GetCurrentClass());
     if (previous != swatch.uid || !ShowsOneObject(state))

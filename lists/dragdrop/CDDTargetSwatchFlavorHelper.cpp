@@ -87,7 +87,7 @@ UIDRef CDDTargetSwatchFlavorHelper::ConvertLibSwatchToDocSwatch(IDragDropTarget*
 {
     const auto workspace = QueryWorkspaceOf(GetDataBase(target));
     const auto utils = UtilsBoss::QueryUtils<ISwatchUtils>();
-    const ClassID swatchClass = swatch.IsValid() ? swatch.dataBase->GetClass(swatch.uid) : kInvalidClass;
+    const ClassID swatchClass = ClassOfSwatch(swatch);
     if (swatchClass == kColorSwatchBoss)
         return utils->CopyColor(swatch, workspace);
     if (swatchClass == kGradientSwatchBoss)

@@ -224,10 +224,7 @@ InterfacePtr<IControlView> CStyleGroupListControlData::CreateItemWidget(const LX
         return nullptr;
 
     row->SetFrameBinding(kBindAll);
-    InterfacePtr<ITextControlData>
-    {
-        row
-        } -> SetString(text, /*invalidate=*/false, /*notify=*/false);
+    Peek<ITextControlData>(row)->SetString(text, /*invalidate=*/false, /*notify=*/false);
     if (disabled)
         row->Disable();
 

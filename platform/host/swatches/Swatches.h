@@ -9,6 +9,12 @@ inline constexpr ClassID kColorSwatchBoss{0x1F05};
 inline constexpr ClassID kGradientSwatchBoss{0x5503};
 inline constexpr ClassID kSwatchGroupBoss{0x1F39};
 
+/// kInvalidClass for a swatch that is null, or gone.
+inline ClassID ClassOfSwatch(const UIDRef& swatch)
+{
+    return swatch.IsValid() ? swatch.dataBase->GetClass(swatch.uid) : kInvalidClass;
+}
+
 /// Adds the colour of its IColorData to the list that its IUIDData names, and lists the new swatch.
 inline constexpr ClassID kNewColorCommand{0x1F0C};
 /// These two bracket changes to the swatches that a widget makes for its own purposes.

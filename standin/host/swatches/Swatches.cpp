@@ -53,11 +53,6 @@ LXString NameOf(const UIDRef& object)
     return swatch ? swatch->GetName() : kNullString;
 }
 
-ClassID ClassOf(const UIDRef& object)
-{
-    return GetClass(Instantiate<ILXUnknown>(object));
-}
-
 UIDList Filter(const ISwatchList* list, auto isWanted)
 {
     UIDList wanted{HomeOf(list)};
@@ -147,7 +142,7 @@ struct KindUtils : CLXUnknown<ISwatchKindUtils> {
 struct GroupUtils : CLXUnknown<ISwatchGroupUtils> {
     using CLXUnknown::CLXUnknown;
 
-    bool16 IsGroup(const UIDRef& object) const override { return ClassOf(object) == kSwatchGroupBoss; }
+    bool16 IsGroup(const UIDRef& object) const override { return ClassOfSwatch(object) == kSwatchGroupBoss; }
 
     InterfacePtr<ISwatchGroupManager> QueryGroupManager(IDataBase* dataBase) const override
     {
@@ -162,7 +157,7 @@ struct CopySwatchCommand : Command {
     {
         if (!list)
             return kFailure;
-        SetItemList(UIDList{list->Add(name, RGBOf(original), {}, ClassOf(original))});
+        SetItemList(UIDList{list->Add(name, RGBOf(original), {}, ClassOfSwatch(original))});
         return kSuccess;
     }
 
@@ -237,7 +232,7 @@ struct SwatchUtils : CLXUnknown<ISwatchUtils> {
         const UIDRef namesake = As<SwatchList>(list)->Find(NameOf(swatch));
         if (!namesake.IsValid())
             return {kNoMatch};
-        if (ClassOf(namesake) != ClassOf(swatch))
+        if (ClassOfSwatch(namesake) != ClassOfSwatch(swatch))
             return {kIncompatible, namesake};
         if (RGBOf(namesake) == RGBOf(swatch))
             return {kSameSwatch, namesake};

@@ -1,6 +1,7 @@
 #include "standin/host/swatches/Swatches.h"
 
 #include "core/selection/GraphicStateObserver.h"
+#include "core/swatches/SwatchesObserver.h"
 #include "platform/host/swatches/SwatchWidgets.h"
 #include "platform/toolkit/ListBox.h"
 #include "platform/toolkit/PanelControlData.h"
@@ -9,6 +10,7 @@
 #include "standin/graphics/Theme.h"
 #include "standin/host/ActiveContext.h"
 #include "standin/host/Commands.h"
+#include "standin/host/Holder.h"
 #include "standin/host/Session.h"
 #include "standin/host/selection/GraphicState.h"
 #include "standin/toolkit/Window.h"
@@ -104,6 +106,34 @@ TEST_F(ColorList, HasSpecialRows)
     EXPECT_EQ(list->GetSelection(), swatches.GetNoneSwatch());
 }
 
+TEST_F(ColorList, ShowsTheSelectionInTheAssociatedWidget)
+{
+    static constexpr WidgetID kListID{1};
+    static constexpr WidgetID kChipID{2};
+    struct Lookup : CLXUnknown<IAssociatedWidgetLookup> {
+        using CLXUnknown::CLXUnknown;
+
+        WidgetID GetWidgetFor(LXIID) const override { return kChipID; }
+    };
+    const IControlView* panel =
+        ShowInWindow({.boss = kPanelBoss,
+                      .frame = {0, 0, 120, 20},
+                      .children = {{kColorDropDownBoss, kListID}, {kColorListRowBoss, kChipID}}});
+    const IControlView* chip = FindDescendant(panel, kChipID);
+    list = InterfacePtr<IColorListControlData>{FindDescendant(panel, kListID)};
+    Put<Lookup>(list);
+
+    Fill(a.uid);
+    EXPECT_EQ(Peek<IIntegerData>(list)->Get(), 0);
+    EXPECT_EQ(Peek<IUIDData>(chip)->Get(), a);
+    EXPECT_EQ(ShownColorOf(Peek<IColorData>(chip)), kRed);
+
+    Fill(kInvalidUID);
+    EXPECT_EQ(Peek<IIntegerData>(list)->Get(), kNotFound);
+    EXPECT_EQ(Peek<IUIDData>(chip)->Get().uid, kPlaceholderUID);
+    EXPECT_THAT(Peek<IColorData>(chip)->Get().components, IsEmpty());
+}
+
 struct ColorPanel : GraphicStateObserver {
     explicit ColorPanel(ILXUnknown* boss) : GraphicStateObserver(boss) { fRenderClass = kColorSwatchBoss; }
 
@@ -166,6 +196,33 @@ TEST_F(SwatchListBox, DisabledAndInternalSwatchesAreNotApplied)
     user.Click(Row(1));
     EXPECT_THAT(Peek<ISelectedUIDListData>(panel)->Get(), ElementsAre(b.uid));
     EXPECT_THAT(commands.UndoStepNames(), IsEmpty());
+}
+
+TEST_F(SwatchListBox, ReportsBlocksAsClearedOnlyWhenTheyWere)
+{
+    struct OnlyClears : SwatchesObserver {
+        using SwatchesObserver::ProcessGraphicStateChanges;
+        using SwatchesObserver::SwatchesObserver;
+
+        bool16 UpdateRenderObject(IGraphicStateRenderObjects*, ClassID, UID, UID) override { return false; }
+    };
+    const auto observer = Make<OnlyClears>();
+    const auto clears = [&](const UIDRef& swatch) {
+        return observer->ProcessGraphicStateChanges(&RenderObjectsOf(dataBase), swatch,
+                                                    kListSelectionChangedMsg);
+    };
+    user.Click(Row(0));
+    const UIDRef gradient = swatches.Add("Dusk", kRed, {}, kGradientSwatchBoss);
+    EXPECT_FALSE(clears(a));
+    EXPECT_TRUE(clears(gradient));
+
+    user.KeyDown(kVirtualOptionAltKey);
+    EXPECT_FALSE(clears(gradient));
+    EXPECT_TRUE(clears(b)) << "Alt makes no difference to a swatch of the current class";
+    user.KeyUp(kVirtualOptionAltKey);
+
+    commands.MakeFail(kClearAllBlocksCommand);
+    EXPECT_FALSE(clears(b));
 }
 
 TEST_F(SwatchListBox, RowShowsChipAndSelection)
