@@ -16,6 +16,7 @@
 #include "sample/styles/StyleDropDown.h"
 #include "sample/styles/StyleTree.h"
 #include "sample/swatches/Swatches.h"
+#include "sample/tools/Tools.h"
 #include "sample/views/Views.h"
 #include "sample/windows/Presentations.h"
 #include "sample/windows/ScrolledView.h"
@@ -45,6 +46,7 @@ void Define()
     DefineScrolledView();
     DefineWorkspace();
     DefineSplitter();
+    DefineTools();
     DefineViews();
     DefineDialogs();
     DefineAlertViews();
@@ -54,7 +56,7 @@ void Define()
     DefineObjectStylesDialog();
 }
 
-// One scene to a line, so that additions merge.
+// One scene to a line.
 // clang-format off
 constexpr Scene kScenes[] = {
     {"dialogs", PlayDialogs},
@@ -66,6 +68,7 @@ constexpr Scene kScenes[] = {
     {"palettes", PlayPalettes},
     {"style-dialog", PlayStyleDialog},
     {"styles", PlayStyles},
+    {"tools", PlayTools},
     {"views", PlayViews},
 };
 // clang-format on

@@ -23,6 +23,7 @@
 #include "standin/host/documents/Presentations.h"
 #include "standin/host/dragdrop/DragController.h"
 #include "standin/host/layout/Layout.h"
+#include "standin/host/layout/Picking.h"
 #include "standin/host/objectstyles/ObjectStyles.h"
 #include "standin/host/selection/GraphicState.h"
 #include "standin/host/selection/Selection.h"
@@ -30,6 +31,8 @@
 #include "standin/host/swatches/Swatches.h"
 #include "standin/host/text/Story.h"
 #include "standin/host/text/TextUtils.h"
+#include "standin/host/tracking/MouseWatching.h"
+#include "standin/host/tracking/Tools.h"
 #include "standin/host/tracking/Tracking.h"
 #include "standin/host/values/Measurement.h"
 #include "standin/palette/Panels.h"
@@ -60,6 +63,8 @@ void standin::InstallModels()
     InstallPageAndAngleUtils();
     InstallPanels();
     InstallPopupMenus();
+    InstallMouseWatching();
+    InstallPicking();
     InstallPorts();
     InstallPresentations();
     InstallScrap();
@@ -73,6 +78,7 @@ void standin::InstallModels()
     InstallTextUtils();
     InstallSwatches();
     InstallTheme();
+    InstallTools();
     InstallTracking();
 
     // It builds on the selection's boss classes.

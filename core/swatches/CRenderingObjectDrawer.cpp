@@ -13,9 +13,6 @@ constexpr InterfaceFontID kHilitedRowFontID{0x108};
 constexpr PluginID kSwatchIconsPlugIn{0x16401};
 constexpr RsrcID kNoEditIconRsrcID = 271;
 
-constexpr InterfaceColor kNameColor{55};
-constexpr InterfaceColor kDisabledNameColor{15};
-
 constexpr LXReal kChipLeft = 4;
 constexpr LXReal kNameIndent = 7;
 constexpr LXReal kNameRightMargin = 3;
@@ -85,8 +82,8 @@ void CRenderingObjectDrawer::DrawRenderObjectUIName(IGraphicsContext* context, c
 
     const LXPoint start{layout == kNameAtRight ? area.right - width : area.left + indent,
                         area.Center().y + kBaseLineBelowCenter};
-    const InterfaceColor enabledColor = hilited ? kHiliteTextColor : kNameColor;
-    StringUtils::LXDrawString(context, start, shown, font, enabled ? enabledColor : kDisabledNameColor);
+    const InterfaceColor enabledColor = hilited ? kHiliteTextColor : kTextColor;
+    StringUtils::LXDrawString(context, start, shown, font, enabled ? enabledColor : kDisabledTextColor);
 }
 
 void CRenderingObjectDrawer::DrawRenderObjectUISwatch(IGraphicsPort* port, const LXRect& chip) const

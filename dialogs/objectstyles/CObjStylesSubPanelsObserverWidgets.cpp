@@ -7,12 +7,10 @@
 #include "platform/host/swatches/Swatches.h"
 #include "platform/toolkit/DropDownList.h"
 #include "platform/toolkit/PanelControlData.h"
+#include "platform/toolkit/Slider.h"
 #include "platform/toolkit/TextControlData.h"
 
 namespace {
-
-/// The protocol on which a slider announces its value.
-constexpr LXIID kSliderProtocol{0x63E};
 
 /// The row of each blend mode, in their order. The rows left out are dividing lines.
 constexpr std::array kBlendModeRows{0, 2, 3, 4, 5, 6, 8, 9, 11, 12, 13, 14, 16, 17, 18, 19};
@@ -66,7 +64,7 @@ void CObjStylesSubPanelsObserver::AttachDetachDropDownList(const WidgetID& id, b
 
 void CObjStylesSubPanelsObserver::AttachDetachPopupSlider(const WidgetID& id, bool16 attach)
 {
-    SetAttached(id, kSliderProtocol, attach);
+    SetAttached(id, ISliderControlData::kIID, attach);
     SetAttached(id, ITextControlData::kIID, attach);
 }
 

@@ -25,13 +25,14 @@ enum InterfaceColor : int32 {
     kFocusRingColor = 6,
     kPanelBorderColor = 10,
     kBrightInsertionLineColor = 12,
-    kTextColor = 15,
+    kDisabledTextColor = 15,
     kHiliteFillColor = 16,
     kHiliteTextColor = 17,
     kDarkInsertionLineColor = 31,
     kSplitterFillColor = 34,
     kToolboxMarkerColor = 52,
-    kDisabledTextColor = 55,
+    kTextColor = 55,
+    kSliderBorderColor = 57,
     kControlColor = 59,
 };
 

@@ -74,6 +74,12 @@ public:
     /// Real pixels to a device unit: 2 on a display of double resolution.
     virtual LXReal GetResolutionScale() const = 0;
     virtual void SetResolutionScale(LXReal scale) = 0;
+    /// Whether a line one unit wide is sharp only when it runs through the middles of device units.
+    virtual bool16 StrokesOnHalfPixels() const = 0;
+
+    static constexpr int32 kSmoothEdges = 2;
+    /// Sets how the edges of shapes are drawn, and answers the mode before.
+    virtual int32 ExchangeDrawingMode(int32 mode) = 0;
 
     /// In the current coordinates, control points included; empty without a path.
     virtual LXRect GetPathBounds() const = 0;

@@ -32,7 +32,11 @@ public:
 
     /// A set of bits that describes the modifier keys.
     using eCursorModifierState = uint32;
+    static constexpr eCursorModifierState kCommandKeyState = 0x1;
+    static constexpr eCursorModifierState kShiftKeyState = 0x2;
     static constexpr eCursorModifierState kOptionKeyState = 0x8;
+    static constexpr eCursorModifierState kControlKeyState = 0x10;
+    static constexpr eCursorModifierState kSpaceKeyState = 0x20;
 
     virtual CursorSpec GetCurrentCursor() const = 0;
     /// The variant of the cursor that shows that the pointer has snapped; for 0, its plain variant.
@@ -57,6 +61,15 @@ public:
     virtual bool16 ModifiersAffectCursor(HRGN region) = 0;
     virtual bool16 HasLockedState() = 0;
     virtual void SetSingleCursor(const CursorSpec& cursor) = 0;
+};
+
+/// On a widget over which a provider chooses the cursor.
+class ICursorRegion : public ILXUnknown {
+public:
+    static constexpr LXIID kIID = LXIID::Named("ICursorRegion");
+
+    virtual void SetCursorProvider(ICursorProvider* provider) = 0;
+    virtual ICursorProvider* GetCursorProvider() const = 0;
 };
 
 /// The application's record of the object that the user is typing in, which others can take for a while.

@@ -143,3 +143,8 @@ bool16 IsSpaceKeyPressed();
 bool16 IsVirtualKeyPressed(VirtualKey key);
 bool16 IsMouseButtonReleased();
 POINT GetGlobalMouseLocation();
+
+inline bool16 IsMouseButtonDown()
+{
+    return !IsMouseButtonReleased();
+}

@@ -21,6 +21,10 @@ public:
     static LXString GetPathOnly(const VDFile& file, bool16 withLastSeparator);
     /// Whether the two name the same file, however they spell it.
     static bool16 IsEqual(const VDFile& one, const VDFile& other);
+
+    static LXString SysFileToLXString(const VDFile& file) { return LXString{file.GetString()}; }
+    static VDFile LXStringToSysFile(const LXString& path) { return VDFile{path}; }
+    static char32_t GetDirectorySeperator() { return U'\\'; }
 };
 
 namespace corvane::zpk {

@@ -9,6 +9,8 @@ class IDocumentPresentation;
 class IGraphicsContext;
 class IPointAdjuster;
 class UIDList;
+class IWindow;
+struct UIDRef;
 
 /// Utilities around the layout views and what stands in front.
 class ILayoutUtils : public ILXUnknown {
@@ -53,4 +55,13 @@ public:
     virtual bool16 TestViewMode(const ILXUnknown* view) const = 0;
     virtual bool16 IsPathEditMode() const = 0;
     virtual void SetPathEditMode(bool16 on) = 0;
+
+    // Each may answer null.
+    /// The view whose IPanorama zooms the front view.
+    virtual InterfacePtr<IControlView> QueryFrontPanoramaView() const = 0;
+    virtual InterfacePtr<IWindow> QueryWindowOfView(const IControlView* view) const = 0;
+    /// The layout view that the window shows.
+    virtual InterfacePtr<IControlView> QueryViewInWindow(const IWindow* window) const = 0;
+    /// The locked item at a point of the pasteboard, or only the one whose lock badge is there; else invalid.
+    virtual UIDRef QueryItemAtPoint(const IControlView* view, const LXPoint& point, bool16 onBadge) const = 0;
 };

@@ -24,6 +24,8 @@ public:
     virtual int32 GetDotVersion() const = 0;
     /// The action manager, whose boss also carries the menu and shortcut managers.
     virtual InterfacePtr<IActionManager> QueryActionComponent() const = 0;
+    /// Whether the user is working in this application, and not in another.
+    virtual bool16 IsInForeground() const = 0;
 };
 
 /// Marks the workspace of the session or of a document, the boss that carries its preferences and tables.
@@ -58,6 +60,14 @@ template <class Interface>
 InterfacePtr<Interface> QueryApplicationService(LXIID iid = Interface::kIID)
 {
     return InterfacePtr<Interface>{GetExecutionContextSession()->QueryApplication(), iid};
+}
+
+/// The active context's object for the interface; null when it has none.
+template <class Interface>
+InterfacePtr<Interface> QueryActiveContextInterface()
+{
+    const IActiveContext* context = GetExecutionContextSession()->GetActiveContext();
+    return InterfacePtr<Interface>{context ? context->GetContextInterface(Interface::kIID) : nullptr};
 }
 
 /// The boss that carries the host's utility interfaces.

@@ -34,6 +34,8 @@ private:
 
 enum KestrinThemeID : int32 { kDialogTheme = 0, kPaletteTheme = 1 };
 
+enum KestrinThemeColor : int32 { kSliderThumbThemeColor = 0xB9 };
+
 namespace ks_utils {
 
 extern const InterfaceFontInfo defaultFontInfo;
@@ -43,5 +45,8 @@ void SetThemeForUINode(ksaui::ui::UI_Node* node, KestrinThemeID theme, const Int
 void SetThemeForView(IControlView* view, KestrinThemeID theme);
 /// The brightness that the user has chosen for the interface.
 float GetBrightness();
+/// Nothing when the node's theme has no such colour.
+std::optional<RealRVXColor> GetKestrinThemeColorAsRealRVX(const ksaui::ui::UI_Node* node,
+                                                          KestrinThemeColor color);
 
 } // namespace ks_utils

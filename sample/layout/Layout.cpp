@@ -7,8 +7,11 @@
 #include "sprites/handles/CRectHandleShape.h"
 #include "sprites/handles/PathHandleShape.h"
 #include "sprites/hittest/BaseHitTestHandlerImpl.h"
+#include "standin/host/DataBase.h"
 #include "standin/host/Documents.h"
 #include "standin/host/Holder.h"
+#include "standin/host/Session.h"
+#include "tools/toolbox/CTool.h"
 #include "tools/tracking/CResizeTrackerData.h"
 #include "tools/tracking/CTrackerEventHandler.h"
 #include "windows/panorama/CPanorama.h"
@@ -118,7 +121,7 @@ private:
 
     static InterfacePtr<ITracker> QueryToolTracker(IControlView* view)
     {
-        const auto tool = UtilsBoss::QueryUtils<IToolUtils>()->QueryToolOfClass(kPointerToolType);
+        const auto tool = QueryPointerTool();
         auto tracker = QuerySessionService<ITrackerRegistry>()->QueryTracker(kLayoutViewBoss, GetClass(tool));
         if (tracker)
             tracker->SetupTracker(view);
@@ -126,11 +129,8 @@ private:
     }
 };
 
-struct PlainTool : CLXUnknown<ITool> {
-    using CLXUnknown::CLXUnknown;
-
-    ClassID GetToolType() const override { return kPointerToolType; }
-    bool16 IsSelectionTool() const override { return false; }
+struct PlainTool : CTool {
+    explicit PlainTool(ILXUnknown* boss) : CTool(boss) { SetToolType(kPointerToolType); }
 };
 
 } // namespace
@@ -142,6 +142,8 @@ LayoutWindow::LayoutWindow(const LXPoint& size, const LXRect& page, const LXStri
       view(ShowInWindow({.boss = kLayoutViewBoss, .frame = {kZeroPoint, size}}, title, position)),
       panorama(Peek<IPanorama>(view))
 {
+    // The host knows a document's window by its UID.
+    static_cast<DataBase*>(GetDataBase(Application()))->Add(QueryEnclosing<IWindow>(view));
     ShowSpread(view, spread);
     MakeFrontView(view);
 }

@@ -59,6 +59,9 @@ public:
     void InitTransform() override { fState.matrix = {}; }
     LXReal GetResolutionScale() const override { return fPort->GetResolutionScale(); }
     void SetResolutionScale(LXReal scale) override { fPort->SetResolutionScale(scale); }
+    bool16 StrokesOnHalfPixels() const override { return RealsEqual(GetResolutionScale(), 1); }
+    /// Edges are smooth in every mode.
+    int32 ExchangeDrawingMode(int32 mode) override { return std::exchange(fDrawingMode, mode); }
 
     LXRect GetPathBounds() const override
     {
@@ -79,6 +82,7 @@ public:
 private:
     Port* fPort;
     Port::State& fState;
+    int32 fDrawingMode = 0;
 };
 
 /// Its port has no pixels, so whatever is drawn there costs nothing and shows nowhere.

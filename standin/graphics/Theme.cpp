@@ -53,6 +53,7 @@ RealRVXColor ColorOf(InterfaceColor color)
     case kSplitterFillColor: return FromRGB(0xD3D6DB);
     case kToolboxMarkerColor: return FromRGB(0x33363C);
     case kDisabledTextColor: return FromRGB(0x8E939B);
+    case kSliderBorderColor: return FromRGB(0x30343B);
     case kControlColor: return FromRGB(0x555A63);
     }
     return kBlackColor;

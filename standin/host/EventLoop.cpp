@@ -15,6 +15,7 @@ namespace {
 
 void Track(Devices& devices, const Input& input)
 {
+    devices.looksSinceInput = 0;
     if (const auto* pointer = std::get_if<UI_PointerEvent>(&input)) {
         devices.pointer = pointer->globalPoint;
         devices.modifiers = pointer->modifiers;
@@ -158,11 +159,13 @@ bool16 IsControlKeyPressed()
     return IsHeld(kControlModifier);
 }
 
-/// Callers poll this until the key is up, so each look at a held key lets one more input go by.
+/// A caller that keeps asking is waiting for the key to come up, so now and then one more input goes by.
 bool16 IsSpaceKeyPressed()
 {
-    if (IsVirtualKeyPressed(kVirtualSpaceKey))
-        The<EventLoop>().Take();
+    constexpr int32 kLooksPerInput = 100;
+    EventLoop& loop = The<EventLoop>();
+    if (IsVirtualKeyPressed(kVirtualSpaceKey) && ++loop.devices.looksSinceInput == kLooksPerInput)
+        loop.Take();
     return IsVirtualKeyPressed(kVirtualSpaceKey);
 }
 

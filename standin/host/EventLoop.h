@@ -25,6 +25,7 @@ struct Devices {
     Modifiers modifiers = kNoModifiers;
     bool buttonIsDown = false;
     std::vector<VirtualKey> keysDown;
+    int32 looksSinceInput = 0;
 };
 
 /// The one queue of input, from which the outermost loop and every nested one draw.

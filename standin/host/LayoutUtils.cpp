@@ -1,11 +1,14 @@
 #include "standin/host/LayoutUtils.h"
 
 #include "platform/host/Preferences.h"
+#include "platform/host/Window.h"
 #include "platform/host/documents/Presentations.h"
 #include "platform/host/layout/LayoutData.h"
 #include "platform/host/tracking/Snapping.h"
+#include "platform/toolkit/PanelControlData.h"
 #include "standin/host/Session.h"
 #include "standin/host/layout/LayoutView.h"
+#include "standin/host/layout/Picking.h"
 
 namespace standin {
 
@@ -86,6 +89,28 @@ void LayoutUtils::CollectFramesToRefresh(const IControlView* view, int32, UIDLis
 bool16 LayoutUtils::TestViewMode(const ILXUnknown* view) const
 {
     return HasInterface(view ? view : QueryFrontView().Get(), kShowsAsPrintedMarkerIID);
+}
+
+InterfacePtr<IWindow> LayoutUtils::QueryWindowOfView(const IControlView* view) const
+{
+    return QueryEnclosing<IWindow>(view);
+}
+
+InterfacePtr<IControlView> LayoutUtils::QueryViewInWindow(const IWindow* window) const
+{
+    for (auto widgets = ChildrenOf(window); !widgets.empty();) {
+        const auto widget = widgets.back();
+        if (HasInterface(widget, ILayoutData::kIID))
+            return widget;
+        widgets.pop_back();
+        std::ranges::move(ChildrenOf(widget), std::back_inserter(widgets));
+    }
+    return nullptr;
+}
+
+UIDRef LayoutUtils::QueryItemAtPoint(const IControlView* view, const LXPoint& point, bool16 onBadge) const
+{
+    return LockedItemAt(view, point, onBadge);
 }
 
 void InstallLayoutUtils()

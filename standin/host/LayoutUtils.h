@@ -49,6 +49,11 @@ public:
     bool16 IsPathEditMode() const override { return fIsPathEditMode; }
     void SetPathEditMode(bool16 on) override { fIsPathEditMode = on; }
 
+    InterfacePtr<IControlView> QueryFrontPanoramaView() const override { return QueryFrontView(); }
+    InterfacePtr<IWindow> QueryWindowOfView(const IControlView* view) const override;
+    InterfacePtr<IControlView> QueryViewInWindow(const IWindow* window) const override;
+    UIDRef QueryItemAtPoint(const IControlView* view, const LXPoint& point, bool16 onBadge) const override;
+
 private:
     WeakPtr<IControlView> fDefaultParent;
     int32 fDisableCount = 0;

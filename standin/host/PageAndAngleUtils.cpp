@@ -1,7 +1,10 @@
 #include "standin/host/PageAndAngleUtils.h"
 
+#include "platform/host/layout/ItemUtils.h"
+#include "platform/host/layout/Spread.h"
 #include "standin/host/Bosses.h"
 #include "standin/host/Session.h"
+#include "standin/host/layout/Nodes.h"
 
 namespace standin {
 
@@ -9,6 +12,24 @@ LXReal PageAndAngleUtils::NormalizeAngle(LXReal degrees) const
 {
     const LXReal normal = std::remainder(degrees, 360);
     return normal <= -180 ? normal + 360 : normal;
+}
+
+UIDRef PageAndAngleUtils::FindPageAt(const ISpread* spread, const LXPoint& point) const
+{
+    UIDRef found;
+    for (const auto& child : As<Node>(spread)->Children()) {
+        if (GetClass(child) != kPageBoss)
+            continue;
+        if (!found.IsValid() ||
+            UtilsBoss::QueryUtils<IItemBoundsUtils>()->GetBounds(GetUIDRef(child), {}).PointIn(point))
+            found = GetUIDRef(child);
+    }
+    return found;
+}
+
+LXPoint PageAndAngleUtils::GetPageOrigin(const UIDRef& page) const
+{
+    return UtilsBoss::QueryUtils<IItemBoundsUtils>()->GetBounds(page, {}).LeftTop();
 }
 
 void InstallPageAndAngleUtils()

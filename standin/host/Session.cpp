@@ -37,7 +37,7 @@ Singleton<IActiveContext> gActiveContext;
 Singleton<IActionManager> gActionManager;
 Singleton<IWorkspaceObject> gWorkspace;
 
-/// Where the application keeps itself, its panels and its windows.
+/// Where the application keeps itself, the session, its tools, its panels and its windows.
 struct ApplicationDataBase : HostState {
     void LetGo() override { dataBase.Clear(); }
 
@@ -62,6 +62,7 @@ public:
     int32 GetMinorVersion() const override { return kHostMinorVersion; }
     int32 GetDotVersion() const override { return kHostDotVersion; }
     InterfacePtr<IActionManager> QueryActionComponent() const override { return Hold(gActionManager.Get()); }
+    bool16 IsInForeground() const override { return true; }
 };
 
 } // namespace
@@ -81,6 +82,7 @@ void StartSession()
     gUtilities.Start(kUtilsBoss);
     gApplication.Start(kApplicationBoss);
     The<ApplicationDataBase>().dataBase.Add(gApplication.Get());
+    The<ApplicationDataBase>().dataBase.Add(gSession.Get());
     gActionManager.Start(kActionManagerBoss);
     gWorkspace.Start(kSessionWorkspaceBoss);
     gActiveContext.Start(kActiveContextBoss);

@@ -26,3 +26,10 @@ float ks_utils::GetBrightness()
 {
     return IsUIInterfaceBright() ? 1 : 0;
 }
+
+/// The thumb of a slider is white in the bright theme; the dark one leaves it to the interface colours.
+std::optional<RealRVXColor> ks_utils::GetKestrinThemeColorAsRealRVX(const ksaui::ui::UI_Node* node,
+                                                                    KestrinThemeColor)
+{
+    return node && IsUIInterfaceBright() ? std::optional{kWhiteColor} : std::nullopt;
+}

@@ -118,4 +118,6 @@ public:
     /// The presentations of the database's document that meet the criterion and all the further ones.
     virtual Presentations FindPresentations(IDataBase* dataBase, PresentationCriterion criterion,
                                             const std::vector<PresentationCriterion>& further) const = 0;
+    /// The first of the database's document, or null.
+    virtual IDocumentPresentation* GetPresentationOf(IDataBase* dataBase) const = 0;
 };

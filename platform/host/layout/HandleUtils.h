@@ -44,6 +44,8 @@ public:
     /// The mark of an out port behind which text is left over.
     virtual void AddRedPortMark(IPortExtension* extension, IGraphicsPort* port, const LXPoint& point,
                                 bool16 isOutPort) const = 0;
+    /// The nearest coordinate on which a thin line is sharp.
+    virtual LXReal AlignCoordinate(IPortExtension* extension, LXReal coordinate) const = 0;
 };
 
 class IHandleShapeUtils : public ILXUnknown {
@@ -52,6 +54,8 @@ public:
 
     /// An item without handles for its points answers those of its box. May be null.
     virtual InterfacePtr<IHandleShape> QueryHandleShape(bool16 forPoints, const UIDRef& item) const = 0;
+    /// Which handle of the item's box the selector names, as it stands on the screen.
+    virtual LXRect::PointIndex GetHandleKind(const PointSelector& handle, const IGeometry* item) const = 0;
 };
 
 /// The ports through which text flows from frame to frame.
@@ -80,6 +84,11 @@ public:
     /// The point is on the pasteboard, the tolerance in pixels.
     virtual bool16 IsOnCenterHandle(const IControlView* view, const IItemGeometry* item, const LXPoint& point,
                                     int32 tolerance) const = 0;
+
+    // What lies under a point of the screen in the front view. The tolerances are in pixels.
+    virtual bool16 IsOnAnchor(POINT globalPoint, const ILXUnknown* item) const = 0;
+    virtual bool16 IsOnSegment(POINT globalPoint, const ILXUnknown* item, int32 tolerance) const = 0;
+    virtual bool16 IsOnSelectedSegment(POINT globalPoint, int32 tolerance) const = 0;
 };
 
 class IBoundingBoxUtils : public ILXUnknown {
@@ -106,4 +115,24 @@ public:
 
     /// The number of the port that the selector names, or kNoPort.
     virtual int32 GetPortNumber(const PointSelector& hit) const = 0;
+
+    /// A frame with a picture and that picture; either may be null.
+    struct FrameHit {
+        InterfacePtr<ILXUnknown> frame;
+        InterfacePtr<ILXUnknown> content;
+        /// Whether a drag from here would move the picture within the frame.
+        bool16 isOnGrabber = false;
+    };
+
+    virtual bool16 AllowsFrameHit(ICursorMgr::eCursorModifierState keys) const = 0;
+    virtual FrameHit HitTestFrames(const IControlView* view, const LXPoint& point) const = 0;
+
+    /// Items, each with the kind of highlight that it gets.
+    using Effects = R8Vector<KeyValuePair<UIDRef, int32>>;
+
+    virtual void DrawRollover(IControlView* view, const Effects& items) = 0;
+    virtual void EraseRollover(IControlView* view, const Effects& items, bool16 redrawNow) = 0;
+    virtual bool16 IsWindowValid(const UIDRef& window) const = 0;
+    /// Whether the highlight is to stay as it is for now.
+    virtual bool16 IsSuppressed() const = 0;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/host/Cursors.h"
 #include "platform/host/layout/Drawing.h"
 #include "platform/host/layout/PathGeometry.h"
 #include "platform/host/tracking/Tracker.h"
@@ -75,4 +76,20 @@ public:
     /// Sprites switch the selection's handles off while they drag.
     virtual void SwitchHandlesOff(GraphicsData* graphics, bool16 off) = 0;
     virtual bool16 AreHandlesOff(GraphicsData* graphics) const = 0;
+
+    /// How far from a handle, in pixels, the pointer still finds it.
+    struct Reach {
+        bool16 testsPorts;
+        int32 outside;
+        int32 inside;
+    };
+
+    // For what is not a page item's own: a hit fills in what GetCursor then needs. Points are on the
+    // pasteboard.
+    virtual bool16 HitsHandle(IControlView* view, const LXPoint& point, PointSelector* hit, bool16* isInside,
+                              const Reach& reach) const = 0;
+    virtual bool16 HitsContent(IControlView* view, const LXPoint& point, bool16* isInside,
+                               int32 tolerance) const = 0;
+    virtual CursorSpec GetCursor(IControlView* view, const LXPoint& point, PointSelector* hit,
+                                 bool16* isInside) const = 0;
 };

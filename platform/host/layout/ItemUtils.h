@@ -24,6 +24,9 @@ public:
     /// Whether a leaf item is hit by its path, and not by its box.
     virtual bool16 IsTestedByPath(const ILXUnknown* item) const = 0;
     virtual bool16 CanBePlacedIntoFrame(const UIDRef& item) const = 0;
+    virtual bool16 IsGuide(const ILXUnknown* item) const = 0;
+    /// Whether it is a picture, as opposed to the frame around one.
+    virtual bool16 IsGraphic(const ILXUnknown* item) const = 0;
 
     bool IsSpecialTextItem(const UIDRef& item) const
     {

@@ -4,6 +4,8 @@
 #include "platform/host/Geometry.h"
 #include "platform/win32/Regions.h"
 
+class ISnapTo;
+
 /// The boss class of a layout view.
 inline constexpr ClassID kLayoutViewBoss{0x1D003};
 
@@ -17,6 +19,9 @@ public:
     virtual UIDRef GetSpreadRef() const = 0;
     /// The layer of that spread on which new items go.
     virtual UID GetCurrentLayerUID() const = 0;
+    /// The snap that was last bound to the view; may be null.
+    virtual ISnapTo* GetSnapTo() const = 0;
+    virtual void SetSnapTo(ISnapTo* snap) = 0;
 };
 
 /// The spread that a view shows; invalid for null, and for a view that is not a layout's.

@@ -7,6 +7,7 @@
 #include <vector>
 
 class IControlView;
+class IItemGeometry;
 class ITracker;
 
 /// Items of one database, each with some of its points.
@@ -35,6 +36,10 @@ public:
 
     /// What they cover of the view's window, handles included; none without any.
     virtual ScopedRegion CopySelectionRegion(const IControlView* view) const = 0;
+    virtual int32 GetItemCount() const = 0;
+    virtual bool16 IsItemSelected(const UIDRef& item) const = 0;
+    /// Whether they have a position of their own to show.
+    virtual bool16 HasPosition() const = 0;
 };
 
 /// On the concrete selection of page items: changes which are selected.
@@ -45,6 +50,19 @@ public:
     enum Action : int32 { kReplace = 0, kAdd = 1 };
 
     virtual void Select(const UIDList& items, Action action, int32 options = 0) = 0;
+    /// Keeps selected only the items that have the interface.
+    virtual void Refresh(LXIID needed) = 0;
+
+    // Each answers the selected item at a point of the pasteboard, or null. The tolerances are in pixels.
+    /// By its handles, of which the selector then names one.
+    virtual InterfacePtr<IItemGeometry> QueryHandleAt(IControlView* view, const LXPoint& point,
+                                                      PointSelector* hit, int32 options,
+                                                      int32 tolerance) const = 0;
+    virtual InterfacePtr<IItemGeometry> QuerySelectedItemAt(IControlView* view, const LXPoint& point,
+                                                            int32 tolerance) const = 0;
+    /// As a hit-test handler of that boss class finds it.
+    virtual InterfacePtr<IItemGeometry> QuerySelectedItemAt(IControlView* view, const LXPoint& point,
+                                                            ClassID handlerClass, int32 tolerance) const = 0;
 };
 
 /// On the same boss: which points of the selected items' paths are selected.
@@ -65,4 +83,6 @@ public:
 
     /// Selects these points and no others. Their items become selected: with keepItems, beside those that are.
     virtual void SelectPoints(const PathSelectionList& points, bool16 keepItems) = 0;
+    /// Selects no point; the items stay selected.
+    virtual void Reset(bool16 notify) = 0;
 };

@@ -10,6 +10,7 @@ enum PathPointIndex : int32 {
     kLeftDirectionPoint = 0,
     kAnchorPoint = 1,
     kRightDirectionPoint = 2,
+    kWholePoint = 3,        ///< Only in a PointSelector.
     kSegmentAfterPoint = 4, ///< Only in a PointSelector.
 };
 

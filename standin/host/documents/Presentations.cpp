@@ -64,6 +64,12 @@ public:
         }
         return found;
     }
+
+    IDocumentPresentation* GetPresentationOf(IDataBase* dataBase) const override
+    {
+        const InterfacePtr<IPresentationList> list{QueryDocumentOf(dataBase)};
+        return list ? list->At(0) : nullptr;
+    }
 };
 
 class DocumentCloser : public CLXUnknown<IDocumentCloser> {

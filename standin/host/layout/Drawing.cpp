@@ -113,6 +113,11 @@ public:
                    {{near, near}, {far, near}, {far, far}, {near, far}});
     }
 
+    LXReal AlignCoordinate(IPortExtension* extension, LXReal coordinate) const override
+    {
+        return extension->StrokesOnHalfPixels() ? std::floor(coordinate) + 0.5 : coordinate;
+    }
+
     void AddBoxHandles(IPortExtension* extension, IGraphicsPort* port, const LXRect& box, LXReal size,
                        Purpose purpose) const override
     {

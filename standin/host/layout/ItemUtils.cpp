@@ -1,12 +1,18 @@
 #include "standin/host/layout/ItemUtils.h"
 
+#include "platform/host/LayoutUtils.h"
 #include "platform/host/Subject.h"
 #include "platform/host/layout/HandleUtils.h"
+#include "platform/host/layout/HitTesting.h"
 #include "platform/host/layout/ItemLinks.h"
 #include "platform/host/layout/ItemUtils.h"
 #include "platform/host/layout/LiveRedraw.h"
 #include "standin/host/Session.h"
 #include "standin/host/layout/Layout.h"
+#include "standin/host/layout/LayoutSelection.h"
+#include "standin/host/layout/Picking.h"
+
+#include <ranges>
 
 namespace standin {
 
@@ -59,6 +65,9 @@ struct PageItemUtils : CLXUnknown<IPageItemUtils> {
     {
         return GetClass(Instantiate<ILXUnknown>(item)) == kImageBoss;
     }
+
+    bool16 IsGuide(const ILXUnknown* item) const override { return GetClass(item) == kGuideBoss; }
+    bool16 IsGraphic(const ILXUnknown* item) const override { return GetClass(item) == kImageBoss; }
 };
 
 struct ItemKindUtils : CLXUnknown<IItemKindUtils> {
@@ -145,6 +154,24 @@ struct HandleShapeUtils : CLXUnknown<IHandleShapeUtils> {
         auto shape = forPoints ? Instantiate<IHandleShape>(item, kPathHandleShapeIID) : nullptr;
         return shape ? shape : Instantiate<IHandleShape>(item);
     }
+
+    /// The handle of an upright square that lies most nearly in the same direction from the centre.
+    LXRect::PointIndex GetHandleKind(const PointSelector& handle, const IGeometry* item) const override
+    {
+        constexpr LXRect kSquare{-1, -1, 1, 1};
+        const LXRect::PointIndex own = LXRect::IndexToPointIndex(handle.point);
+        if (!item || own < LXRect::kTop || own >= LXRect::kCenter)
+            return own;
+
+        const LXMatrix matrix = item->GetInnerToPasteboardMatrix();
+        const LXPoint way = matrix.Transform(kSquare.GetPoint(own)) - matrix.Transform(kZeroPoint);
+        const auto alignment = [&](int32 index) {
+            const LXPoint other = kSquare.GetPoint(LXRect::IndexToPointIndex(index));
+            return (way.x * other.x + way.y * other.y) / std::hypot(other.x, other.y);
+        };
+        return LXRect::IndexToPointIndex(
+            std::ranges::max(std::views::iota(0, int32{LXRect::kCenter}), {}, alignment));
+    }
 };
 
 struct TextFramePortUtils : CLXUnknown<ITextFramePortUtils> {
@@ -191,6 +218,44 @@ struct CenterHandleUtils : CLXUnknown<ICenterHandleUtils> {
             .Grown(tolerance)
             .PointIn(view->ContentToWindowTransform(point));
     }
+
+    bool16 IsOnAnchor(POINT globalPoint, const ILXUnknown* item) const override
+    {
+        const InterfacePtr<IPathGeometry> paths{item};
+        const LXRect near =
+            LXRect{LXPoint{globalPoint}, LXPoint{globalPoint}}.Grown(IPageItemHitTest::kUsualTolerance);
+        const auto view = Layout()->QueryFrontView();
+        for (int32 path = 0; paths && path < paths->GetPathCount(); ++path) {
+            for (int32 point = 0; point < paths->GetPointCount(path); ++point) {
+                const LXPoint anchor =
+                    TransformInnerPointToPasteboard(item, paths->GetPoint(path, point).anchor);
+                if (near.PointIn(view->WindowToGlobal(view->ContentToWindowTransform(anchor))))
+                    return true;
+            }
+        }
+        return false;
+    }
+
+    bool16 IsOnSegment(POINT globalPoint, const ILXUnknown* item, int32 tolerance) const override
+    {
+        const auto view = Layout()->QueryFrontView();
+        const InterfacePtr<IHandleShape> shape{item, kPathHandleShapeIID};
+        const LXPoint point = Layout()->GlobalToPasteboard(globalPoint, view);
+        Probe probe{view, point, tolerance};
+        // To a handle shape, the centre handle is a part of the outline.
+        return shape && shape->HitTestControlPointPath(probe.graphics, probe.hitRect) &&
+               !IsOnCenterHandle(view, Peek<IItemGeometry>(item), point, tolerance);
+    }
+
+    bool16 IsOnSelectedSegment(POINT globalPoint, int32 tolerance) const override
+    {
+        const UIDList& items = ItemSelectionOf(Layout()->QueryFrontView())->Items();
+        return std::ranges::any_of(items, [&](UID item) {
+            return IsOnSegment(globalPoint, Instantiate<ILXUnknown>({items.GetDataBase(), item}), tolerance);
+        });
+    }
+
+    static InterfacePtr<ILayoutUtils> Layout() { return UtilsBoss::QueryUtils<ILayoutUtils>(); }
 };
 
 struct BoundingBoxUtils : CLXUnknown<IBoundingBoxUtils> {
@@ -208,17 +273,6 @@ struct SolidAnchorUtils : CLXUnknown<ISolidAnchorUtils> {
     bool16 PrefersSolidAnchors() const override { return The<HandlePreferences>().prefersSolidAnchors; }
 };
 
-struct RolloverUtils : CLXUnknown<IRolloverUtils> {
-    using CLXUnknown::CLXUnknown;
-
-    int32 GetPortNumber(const PointSelector& hit) const override
-    {
-        const bool isPort = hit.path == PointSelector::kNone &&
-                            (hit.point == PointSelector::kInPort || hit.point == PointSelector::kOutPort);
-        return isPort ? hit.point : kNoPort;
-    }
-};
-
 } // namespace
 
 void InstallItemUtils()
@@ -233,7 +287,6 @@ void InstallItemUtils()
         .With<ItemModelUtils>()
         .With<LayerOfItemUtils>()
         .With<PageItemUtils>()
-        .With<RolloverUtils>()
         .With<SolidAnchorUtils>()
         .With<TextFramePortUtils>();
 }

@@ -1,7 +1,10 @@
 #include "standin/host/layout/LayoutSelection.h"
 
 #include "platform/host/layout/Handles.h"
+#include "platform/host/layout/HitTesting.h"
+#include "standin/host/layout/LayoutView.h"
 #include "standin/host/layout/Nodes.h"
+#include "standin/host/layout/Picking.h"
 #include "standin/host/selection/Selection.h"
 
 namespace standin {
@@ -56,12 +59,46 @@ private:
     }
 };
 
+class ItemSuite : public CLXUnknown<IItemSuite> {
+public:
+    using CLXUnknown::CLXUnknown;
+
+    ScopedRegion CopySelectionRegion(const IControlView* view) const override
+    {
+        LXRect bounds;
+        for (const auto& shape : QuerySelectedHandleShapes(view))
+            bounds = UnionOfAreas(bounds, shape->GetPaintedHandleBounds(view->GetContentToWindowMatrix()));
+        return bounds.IsEmpty() ? nullptr : MakeRegion(ToSys(bounds));
+    }
+
+    int32 GetItemCount() const override
+    {
+        return ItemSelectionIn(this) ? ItemSelectionIn(this)->Items().Length() : 0;
+    }
+    bool16 IsItemSelected(const UIDRef& item) const override
+    {
+        return HasPosition() && ItemSelectionIn(this)->Contains(item.uid);
+    }
+    bool16 HasPosition() const override { return GetItemCount() > 0; }
+};
+
 class CursorSuite : public CLXUnknown<ICursorSuite> {
 public:
     using CLXUnknown::CLXUnknown;
 
     void SwitchHandlesOff(GraphicsData*, bool16 off) override { fHandlesAreOff = off; }
     bool16 AreHandlesOff(GraphicsData*) const override { return fHandlesAreOff; }
+
+    // Page items are all that it knows, and their cursors are not its to choose.
+    bool16 HitsHandle(IControlView*, const LXPoint&, PointSelector*, bool16*, const Reach&) const override
+    {
+        return false;
+    }
+    bool16 HitsContent(IControlView*, const LXPoint&, bool16*, int32) const override { return false; }
+    CursorSpec GetCursor(IControlView*, const LXPoint&, PointSelector*, bool16*) const override
+    {
+        return {kNoCursorID};
+    }
 
 private:
     bool fHandlesAreOff = false;
@@ -92,6 +129,48 @@ void ItemSelection::Select(const UIDList& items, Action action, int32)
             fItems.push_back(item);
     }
     NoteChange();
+}
+
+void ItemSelection::Refresh(LXIID needed)
+{
+    UIDList kept{fItems.GetDataBase()};
+    std::ranges::copy_if(fItems, std::back_inserter(kept), [&](UID item) {
+        return Instantiate<ILXUnknown>({kept.GetDataBase(), item}, needed);
+    });
+    if (kept.size() != fItems.size())
+        Select(kept, kReplace);
+}
+
+InterfacePtr<IItemGeometry> ItemSelection::QueryHandleAt(IControlView* inView, const LXPoint& point,
+                                                         PointSelector* hit, int32, int32 tolerance) const
+{
+    Probe probe{inView, point, tolerance};
+    for (const auto& shape : QuerySelectedHandleShapes(inView)) {
+        if (shape->HitTest(probe.graphics, probe.hitRect, hit, /*testTextFramePorts=*/true))
+            return InterfacePtr<IItemGeometry>{shape};
+    }
+    return nullptr;
+}
+
+InterfacePtr<IItemGeometry> ItemSelection::QuerySelectedItemAt(IControlView* inView, const LXPoint& point,
+                                                               int32 tolerance) const
+{
+    return QuerySelectedItemAt(inView, point, kSelectionHitTestBoss, tolerance);
+}
+
+InterfacePtr<IItemGeometry> ItemSelection::QuerySelectedItemAt(IControlView* inView, const LXPoint& point,
+                                                               ClassID handlerClass, int32 tolerance) const
+{
+    const auto item =
+        Peek<IPageItemHitTest>(inView)->QueryItemAt(point, handlerClass, kPageItemMarkerIID, tolerance);
+    return Contains(GetUID(item)) ? InterfacePtr<IItemGeometry>{item} : nullptr;
+}
+
+void PathPointSelection::Reset(bool16 notify)
+{
+    Clear();
+    if (notify)
+        As<ItemSelection>(this)->NoteChange();
 }
 
 void PathPointSelection::SetPointSelection(bool16 on)
@@ -155,7 +234,7 @@ void InstallLayoutSelection()
         .Like(kConcreteSelectionBoss)
         .With<ItemSelection>()
         .With<PathPointSelection>();
-    DefineBoss(kSelectionManagerBoss).With<LayoutSelectionSuite>().With<CursorSuite>();
+    DefineBoss(kSelectionManagerBoss).With<LayoutSelectionSuite>().With<ItemSuite>().With<CursorSuite>();
 }
 
 } // namespace standin

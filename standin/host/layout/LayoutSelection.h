@@ -23,6 +23,13 @@ public:
 
     /// Replacing drops the selected points too.
     void Select(const UIDList& items, Action action, int32 options = 0) override;
+    void Refresh(LXIID needed) override;
+    InterfacePtr<IItemGeometry> QueryHandleAt(IControlView* inView, const LXPoint& point, PointSelector* hit,
+                                              int32 options, int32 tolerance) const override;
+    InterfacePtr<IItemGeometry> QuerySelectedItemAt(IControlView* inView, const LXPoint& point,
+                                                    int32 tolerance) const override;
+    InterfacePtr<IItemGeometry> QuerySelectedItemAt(IControlView* inView, const LXPoint& point,
+                                                    ClassID handlerClass, int32 tolerance) const override;
 
     WeakPtr<IControlView> view;
 
@@ -46,6 +53,7 @@ public:
     bool16 IsWholeItemSelected(const UIDRef& item) const override;
     R8Vector<PointSelector> GetSelectedPoints(const UIDRef& item) const override;
     void SelectPoints(const PathSelectionList& points, bool16 keepItems) override;
+    void Reset(bool16 notify) override;
 
 private:
     /// Never empty.

@@ -13,6 +13,7 @@
 #include "standin/host/layout/Layout.h"
 #include "standin/host/layout/LayoutSelection.h"
 #include "standin/host/layout/Offscreens.h"
+#include "standin/host/layout/Picking.h"
 #include "standin/host/layout/SmartGuides.h"
 #include "standin/host/selection/Selection.h"
 #include "standin/toolkit/Widgets.h"
@@ -38,6 +39,7 @@ public:
 
         ViewGraphicsContext context{viewPort, this, updateRegion};
         DrawContent(&context);
+        The<Rollovers>().Draw(this, context.GetPort());
         const auto suite = QueryViewSelectionInterface<ICursorSuite>(this);
         if (suite && !suite->AreHandlesOff(GraphicsDataPtr{&context}))
             QueryViewSelectionInterface<ISelectionHighlighter>(this)->HighlightSelection(&context, nullptr);
@@ -73,18 +75,6 @@ struct HandleHighlighter : CLXUnknown<ISelectionHighlighter> {
 
     void ChangeHighlighting(IControlView* view, ISelectionHighlightMessage*) override { view->Invalidate(); }
     void InvalidateSelection(IControlView* view) override { view->Invalidate(); }
-};
-
-struct ItemSuite : CLXUnknown<IItemSuite> {
-    using CLXUnknown::CLXUnknown;
-
-    ScopedRegion CopySelectionRegion(const IControlView* view) const override
-    {
-        LXRect bounds;
-        for (const auto& shape : QuerySelectedHandleShapes(view))
-            bounds = UnionOfAreas(bounds, shape->GetPaintedHandleBounds(view->GetContentToWindowMatrix()));
-        return bounds.IsEmpty() ? nullptr : MakeRegion(ToSys(bounds));
-    }
 };
 
 /// It keeps nothing of its own: what a scroll uncovers is invalid in the window, like all else.
@@ -289,7 +279,7 @@ void InstallLayoutView()
         .With<SmartDimensionData>()
         .With<ViewMoveData>()
         .With<PageItemHitTest>();
-    DefineBoss(kSelectionManagerBoss).With<HandleHighlighter>().With<ItemSuite>();
+    DefineBoss(kSelectionManagerBoss).With<HandleHighlighter>();
     DefineBoss(kHitTestBoss).With<HitRectData>().With<Holder<IUIDListData>>();
     DefineBoss(kUtilsBoss).With<SpreadUtils>();
 }

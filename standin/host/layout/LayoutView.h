@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/host/layout/Handles.h"
+#include "platform/host/tracking/Snapping.h"
 #include "platform/host/tracking/TrackerData.h"
 #include "standin/host/layout/Nodes.h"
 
@@ -19,7 +20,11 @@ struct LayoutData : CLXUnknown<ILayoutData> {
     /// The topmost.
     UID GetCurrentLayerUID() const override;
 
+    ISnapTo* GetSnapTo() const override { return snapTo.Get(); }
+    void SetSnapTo(ISnapTo* snap) override { snapTo = snap; }
+
     UIDRef spread;
+    WeakPtr<ISnapTo> snapTo;
 };
 
 struct ViewMoveData : CLXUnknown<IViewMoveData> {

@@ -121,6 +121,7 @@ struct ToolUtils : CLXUnknown<IToolUtils> {
     }
 
     InterfacePtr<ITool> QueryToolInBox(ClassID bossClass) const override { return QueryToolByClass(bossClass); }
+    InterfacePtr<ITool> QueryCurrentTool() const override { return Hold(The<ToolBox>().latest); }
 };
 
 } // namespace
@@ -136,11 +137,13 @@ void ToolBox::Choose(ITool* tool)
     if (IndexIn(tools, tool) == kNotFound)
         tools.push_back(Hold(tool));
     chosenByType[tool->GetToolType()] = tool;
+    latest = tool;
 }
 
 void ToolBox::LetGo()
 {
     chosenByType.clear();
+    latest = nullptr;
     tools.clear();
 }
 

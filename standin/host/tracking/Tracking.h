@@ -37,6 +37,8 @@ struct ToolBox : HostState {
 
     std::vector<InterfacePtr<ITool>> tools;
     std::map<ClassID, ITool*> chosenByType;
+    /// The one that was chosen last.
+    ITool* latest = nullptr;
 };
 
 struct DynamicTrackerData : CLXUnknown<IDynamicTrackerData> {

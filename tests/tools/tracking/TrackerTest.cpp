@@ -1,7 +1,9 @@
+#include "core/events/KeyFocusHandler.h"
 #include "platform/host/PageItemFocus.h"
 #include "standin/host/Documents.h"
 #include "standin/host/KeyFocusManager.h"
 #include "tests/tools/tracking/DragTest.h"
+#include "tools/pointer/PageItemFocus.h"
 #include "tools/tracking/CResizeTrackerData.h"
 #include "tools/tracking/CTracker.h"
 
@@ -205,19 +207,16 @@ TEST_F(Tracker, RunsWithoutAViewOrADocument)
 
 TEST_F(Tracker, RevokesThePageItemFocusOfTheHolderOfKeyFocus)
 {
-    struct Focus : CLXUnknown<IPageItemFocus> {
-        using CLXUnknown::CLXUnknown;
-        void RevokePageItemFocus() override { isRevoked = true; }
-        bool isRevoked = false;
-    };
     const IControlView* field = ShowInWindow({.boss = kEditBoxBoss, .frame = {0, 0, 80, 20}});
-    const Focus* focus = Put<Focus>(field);
+    IPageItemFocus* focus = Put<PageItemFocus>(field);
+    focus->GrantPageItemFocus();
+    ClearKeyFocusIfHeldBy(Peek<IEventHandler>(field));
     NotingTracker::DeactivatePageItem();
-    EXPECT_FALSE(focus->isRevoked);
+    EXPECT_TRUE(focus->IsPageItemFocused());
 
     RequestKeyFocusFor(field);
     NotingTracker::DeactivatePageItem();
-    EXPECT_TRUE(focus->isRevoked);
+    EXPECT_FALSE(focus->IsPageItemFocused());
 }
 
 TEST(ResizeTrackerData, OwnsItsListAndACopyHasItsOwn)

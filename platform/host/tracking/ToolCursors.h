@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/host/Cursors.h"
+
+// The host's cursors over a layout.
+
+inline constexpr CursorID kGrabContentCursorID = 0x10E;
+inline constexpr CursorID kSelectionCursorID = 0x10F;
+inline constexpr CursorID kMoveCopyCursorID = 0x113;
+inline constexpr CursorID kMoveCursorID = 0x114;
+inline constexpr CursorID kResizeVerticalCursorID = 0x115;
+inline constexpr CursorID kResizeHorizontalCursorID = 0x116;
+/// Along the diagonal from the left bottom to the right top.
+inline constexpr CursorID kResizeRisingCursorID = 0x117;
+inline constexpr CursorID kResizeFallingCursorID = 0x118;
+inline constexpr CursorID kZoomInCursorID = 0x123;
+inline constexpr CursorID kZoomOutCursorID = 0x124;
+inline constexpr CursorID kOverItemCursorID = 0x129;
+inline constexpr CursorID kDirectOverItemCursorID = 0x12A;
+inline constexpr CursorID kZoomLimitCursorID = 0x12C;
+inline constexpr CursorID kDirectSelectionCursorID = 0x12F;
+inline constexpr CursorID kGroupSelectionCursorID = 0x130;
+inline constexpr CursorID kAnchorCursorID = 0x137;
+inline constexpr CursorID kDirectionPointCursorID = 0x138;
+inline constexpr CursorID kSegmentCursorID = 0x139;
+inline constexpr CursorID kHandCursorID = 0x172;
+inline constexpr CursorID kAdornmentCursorID = 0x186;
+inline constexpr CursorID kPathTextStartCursorID = 0x187;
+inline constexpr CursorID kPathTextEndCursorID = 0x188;
+inline constexpr CursorID kPathTextMiddleCursorID = 0x189;
+inline constexpr CursorID kLockedItemCursorID = 0x1E3;
+/// In a view that shows the document as it will be printed, where a click turns the page.
+inline constexpr CursorID kNextPageCursorID = 0x1E7;
+inline constexpr CursorID kPreviousPageCursorID = 0x1E8;

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "platform/host/tracking/MouseWatching.h"
+
+namespace standin {
+
+void InstallMouseWatching();
+
+} // namespace standin
