@@ -86,9 +86,9 @@ public:
 protected:
     UIDRef HitTestItem(IControlView* view, const LXPoint& point) override
     {
-        return GetUIDRef(InterfacePtr<IPageItemHitTest> {
-            view
-        } -> QueryItemAt(point, kSelectionHitTestBoss, kPageItemMarkerIID, IPageItemHitTest::kExactly));
+        const InterfacePtr<IPageItemHitTest> test{view};
+        return GetUIDRef(
+            test->QueryItemAt(point, kSelectionHitTestBoss, kPageItemMarkerIID, IPageItemHitTest::kExactly));
     }
 
     bool16 WantsRollover() override { return !IsShiftKeyPressed(); }

@@ -69,11 +69,9 @@ struct RolloverUtils : CLXUnknown<IRolloverUtils> {
     FrameHit HitTestFrames(const IControlView* view, const LXPoint& point) const override
     {
         constexpr int32 kGrabberRadius = 8;
-        const auto item = InterfacePtr<IPageItemHitTest>
-        {
-            view
-            }
-            -> QueryItemAt(point, kDirectSelectionHitTestBoss, kPageItemMarkerIID, IPageItemHitTest::kExactly);
+        const InterfacePtr<IPageItemHitTest> test{view};
+        const auto item = test->QueryItemAt(point, kDirectSelectionHitTestBoss, kPageItemMarkerIID,
+                                            IPageItemHitTest::kExactly);
         if (GetClass(item) != kImageBoss)
             return {};
 

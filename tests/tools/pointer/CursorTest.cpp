@@ -1,8 +1,10 @@
 #include "platform/host/layout/Picking.h"
+#include "platform/host/selection/SelectionUtils.h"
 #include "platform/host/tracking/ToolCursors.h"
 #include "sample/layout/Layout.h"
 #include "sample/tools/Tools.h"
 #include "standin/host/Cursors.h"
+#include "standin/host/LayoutUtils.h"
 #include "standin/host/ServiceRegistry.h"
 #include "standin/host/tracking/Tools.h"
 #include "tests/support/HostTest.h"
@@ -14,6 +16,40 @@ struct RefuseAll : CLXUnknown<ISelectionFilter> {
     using CLXUnknown::CLXUnknown;
 
     void Filter(UIDList& items, int32&, UIDList&, ILXUnknown*) const override { items.clear(); }
+};
+
+constexpr CursorID kSuitesHandleCursorID = 9001;
+constexpr CursorID kSuitesContentCursorID = 9002;
+
+/// Has content everywhere, and a handle wherever x is 200 or more.
+struct GreedySuite : CLXUnknown<ICursorSuite> {
+    using CLXUnknown::CLXUnknown;
+
+    void SwitchHandlesOff(GraphicsData*, bool16) override {}
+    bool16 AreHandlesOff(GraphicsData*) const override { return false; }
+
+    bool16 HitsHandle(IControlView*, const LXPoint& point, PointSelector* hit, bool16*,
+                      const Reach&) const override
+    {
+        hit->point = 0;
+        return point.x >= 200;
+    }
+
+    bool16 HitsContent(IControlView*, const LXPoint&, bool16*, int32) const override { return true; }
+
+    CursorSpec GetCursor(IControlView*, const LXPoint&, PointSelector* hit, bool16*) const override
+    {
+        return {hit->point == PointSelector::kNone ? kSuitesContentCursorID : kSuitesHandleCursorID};
+    }
+};
+
+struct GivesWayWithShift : CLXUnknown<IToolModifierTest> {
+    using CLXUnknown::CLXUnknown;
+
+    bool16 AcceptsModifiers(Modifiers modifiers) const override
+    {
+        return modifiers == (kCommandModifier | kShiftModifier);
+    }
 };
 
 struct SnappingProvider : CToolCursorProvider {
@@ -79,6 +115,39 @@ TEST_F(Cursor, ShowsALockOnlyWhereTheLockedItemIsOnTop)
     Expect({{{330, 140}, kLockedItemCursorID},
             {{320, 180}, kLockedItemCursorID},
             {{375, 185}, kOverItemCursorID}});
+}
+
+TEST_F(Cursor, OfTheSelectionsOwnSuiteTakesItsTurnAmongThoseOfTheItems)
+{
+    Put<GreedySuite>(QueryViewSelection(layout.view));
+    Expect({{{200, 150}, kResizeFallingCursorID},
+            {{270, 115}, kSuitesHandleCursorID},
+            {{150, 240}, kGrabContentCursorID},
+            {{120, 115}, kSuitesContentCursorID}});
+}
+
+TEST_F(Cursor, CommandBringsASelectionToolOnlyIfTheChosenToolGivesWay)
+{
+    ChooseTool(kTypeToolBoss);
+    Put<GivesWayWithShift>(QueryPointerTool());
+    Expect({{{30, 30}, kNoCursorID, kCommandModifier},
+            {{30, 30}, kDirectSelectionCursorID, kCommandModifier | kShiftModifier}});
+}
+
+TEST_F(Cursor, TurnsPagesInAViewThatShowsTheDocumentAsPrinted)
+{
+    Put<Marker>(layout.view, kShowsAsPrintedMarkerIID);
+    Expect({{{200, 150}, kNextPageCursorID}, {{200, 150}, kPreviousPageCursorID, kShiftModifier}});
+}
+
+TEST_F(Cursor, ANewProviderTakesEffectAtOnceOnlyForTheChosenTool)
+{
+    const auto plain = Make<CCursorProvider>();
+    UtilsBoss::QueryUtils<IToolUtils>()->QueryToolInBox(kPenToolBoss)->SetCursorProvider(plain);
+    Expect({{{30, 30}, kSelectionCursorID}});
+
+    QueryPointerTool()->SetCursorProvider(plain);
+    Expect({{{30, 30}, kDefaultCursorID}});
 }
 
 TEST_F(Cursor, OfTheDirectSelectionToolTellsThePartsOfAPathApart)

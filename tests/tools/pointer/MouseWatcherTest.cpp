@@ -1,6 +1,7 @@
 #include "platform/toolkit/PanelControlData.h"
 #include "sample/layout/Layout.h"
 #include "sample/tools/Tools.h"
+#include "standin/host/ActiveContext.h"
 #include "standin/host/layout/Picking.h"
 #include "tests/support/HostTest.h"
 #include "tools/pointer/PageItemRolloverMouseWatcher.h"
@@ -69,6 +70,17 @@ TEST_F(MouseWatcher, OnlyTheItemUnderThePointerIsHighlighted)
     Rest({layout.view, {130, 230}});
     FindDescendant(info, kRolloverWatcherID)->Hide();
     EXPECT_THAT(Highlighted(), IsEmpty());
+    EXPECT_EQ(PageItemRolloverMouseWatcher::fHitItemRef, kInvalidUIDRef);
+}
+
+TEST_F(MouseWatcher, WithoutAFrontViewNothingIsErased)
+{
+    Rest({layout.view, {220, 230}});
+    As<ActiveContext>(GetExecutionContextSession()->GetActiveContext())
+        ->SetContextInterface(IControlView::kIID, nullptr);
+
+    Rest(POINT{900, 900});
+    EXPECT_THAT(Highlighted(), ElementsAre(GetUIDRef(b)));
     EXPECT_EQ(PageItemRolloverMouseWatcher::fHitItemRef, kInvalidUIDRef);
 }
 

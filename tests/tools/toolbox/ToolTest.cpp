@@ -88,11 +88,13 @@ TEST_F(Tool, HintHasALineForEachKeyThatDoesSomething)
               "<h1>Pen</h1><p><b>Shift: </b>square<br /> <b>Alt: </b>copy<br /> </p> ");
 }
 
-TEST_F(Tool, IconFileWaitsForTheResourceDirectory)
+TEST_F(Tool, StoredIconsFileWaitsForTheResourceDirectory)
 {
-    auto* pen = As<CTool>(AddTool(kPenToolBoss));
-    Put<KSControlView>(pen);
-    pen->InitWidget(WidgetID{1}, 1203, kSamplePlugIn, {0, 0, 24, 24});
+    auto* original = As<CTool>(AddTool(kPenToolBoss));
+    Put<KSControlView>(original);
+    original->InitWidget(WidgetID{1}, 1203, kSamplePlugIn, {0, 0, 24, 24});
+    ITool* pen = AddTool(kPenToolBoss);
+    ASSERT_TRUE(Read(pen, ITool::kIID, Write(original, ITool::kIID)));
     SetPlugInOf(kPenToolBoss, kSamplePlugIn);
     EXPECT_TRUE(pen->GetToolIconFile().IsEmpty());
 
