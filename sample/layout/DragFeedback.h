@@ -10,8 +10,9 @@ namespace sample {
 /// A sprite on a tracker's boss, driven as a tracker would drive it. The drag lasts as long as this object.
 template <class Sprite = CSprite>
 struct DragFeedback {
-    DragFeedback(const LayoutWindow& layout, std::initializer_list<const ILXUnknown*> items)
-        : context(layout.view)
+    DragFeedback(const LayoutWindow& layout, std::initializer_list<const ILXUnknown*> items,
+                 ClassID trackerClass = kTrackerBoss)
+        : tracker(standin::NewBoss(trackerClass)), context(layout.view)
     {
         auto list = std::make_unique<UIDList>(GetDataBase(layout.document));
         std::ranges::transform(items, std::back_inserter(*list), GetUID);
@@ -33,7 +34,7 @@ struct DragFeedback {
         sprite->DestroySprite(&context);
     }
 
-    InterfacePtr<ILXUnknown> tracker = standin::NewBoss(kTrackerBoss);
+    InterfacePtr<ILXUnknown> tracker;
     Sprite* sprite = standin::Put<Sprite>(tracker);
     NonMarkingRVXGraphicsContext context;
     LXMatrix matrix;

@@ -234,7 +234,7 @@ bool16 CSprite::NeedsUpdate(const LXPoint& point, int32 flags) const
         return false;
     if (point != fCurrentPoint)
         return true;
-    return point != fLastRefreshPoint && TicksNow() - fLastRefreshTicks > kRefreshInterval;
+    return point != fLastRefreshPoint && GetCurrentTicks() - fLastRefreshTicks > kRefreshInterval;
 }
 
 int32 CSprite::GetDrawFlags() const

@@ -441,7 +441,7 @@ void CSprite::DrawSpreads(IGraphicsContext* context, IDrawMgr* drawMgr, const LX
 
 void CSprite::RedrawLive(IGraphicsContext* context, const LXPoint& point, int32 flags, RefreshArea& area)
 {
-    const uint32 now = TicksNow();
+    const uint32 now = GetCurrentTicks();
     if (const auto grids = UtilsBoss::QueryUtils<IGridPrefsUtils>(); grids && fDataBase)
         grids->PrepareLiveRedraw(fDataBase);
 

@@ -81,12 +81,13 @@ void AddPointMarks(IGraphicsContext* context, const DraggedPoint& dragged, bool 
         markAnchor(*afterNext);
 }
 
-/// Where the item shows on the spread, even if it is another spread's. Empty for an item that is not there.
-LXRect GetItemPasteboardBounds(const LXMatrix& spreadMatrix, const UIDRef& item, const ISpread* spread)
+/// Where the item shows on the spread, even if it is another spread's. Nothing for an item that is not there.
+std::optional<LXRect> GetItemPasteboardBounds(const LXMatrix& spreadMatrix, const UIDRef& item,
+                                              const ISpread* spread)
 {
     const auto geometry = Instantiate<IItemGeometry>(item);
     if (!geometry)
-        return kEmptyRect;
+        return std::nullopt;
 
     LXMatrix matrix = InnerToPasteboardMatrix(geometry);
     if (const auto home = QuerySpreadOf(item); !IsMaster(spread) && home != spread) {
@@ -112,15 +113,15 @@ LXRect GetGuidesBounds(const ISpread* spread, const LXMatrix& toDevice, const LX
         add(toDevice.Transform(
             LXRect{LXPoint{line.Left(), line.Top()} - aside, LXPoint{line.Right(), line.Bottom()} + aside}));
     };
+    const auto boundsOf = [&](UID item) {
+        return GetItemPasteboardBounds(InnerToPasteboardMatrix(spread), {GetDataBase(spread), item}, spread);
+    };
     const auto addPair = [&](const std::optional<ISmartGuideData::ItemPair>& pair, const LXPoint& lane) {
-        if (!pair || !pair->front().IsValid())
+        const auto first = pair ? boundsOf(pair->front()) : std::nullopt;
+        const auto second = pair ? boundsOf(pair->back()) : std::nullopt;
+        if (!first || !second)
             return;
-        const auto boundsOf = [&](UID item) {
-            return GetItemPasteboardBounds(InnerToPasteboardMatrix(spread), {GetDataBase(spread), item},
-                                           spread);
-        };
-        LXRect area =
-            Union(toDevice.Transform(Union(boundsOf(pair->front()), boundsOf(pair->back()))), dragged);
+        LXRect area = Union(toDevice.Transform(Union(*first, *second)), dragged);
         area.Inset(-lane.x, -lane.y);
         add(area);
     };

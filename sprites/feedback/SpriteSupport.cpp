@@ -62,20 +62,6 @@ XorScope::~XorScope()
         fPort->SetXorMode(false);
 }
 
-DeviceSpace::DeviceSpace(IGraphicsPort* port) : fPort(port)
-{
-    if (!fPort)
-        return;
-    fSaved = fPort->GetTransform();
-    fPort->SetTransform({});
-}
-
-DeviceSpace::~DeviceSpace()
-{
-    if (fPort)
-        fPort->SetTransform(fSaved);
-}
-
 void UseColor(IGraphicsPort* port, const UIDRef& color)
 {
     if (color.IsValid())

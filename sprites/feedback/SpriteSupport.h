@@ -3,6 +3,7 @@
 #include "platform/host/layout/DrawingHooks.h"
 #include "platform/host/layout/SmartGuides.h"
 #include "platform/host/layout/Spread.h"
+#include "sprites/DeviceSpace.h"
 
 // What the sources of the sprites share. None of it is exported.
 
@@ -40,22 +41,6 @@ public:
 
 private:
     IPortExtension* fPort;
-};
-
-/// Keeps a port in device coordinates. Unlike a saved state, it leaves the path that was built meanwhile.
-class DeviceSpace {
-public:
-    explicit DeviceSpace(IGraphicsPort* port);
-    DeviceSpace(const DeviceSpace&) = delete;
-    DeviceSpace& operator=(const DeviceSpace&) = delete;
-    ~DeviceSpace();
-
-    /// The transform that the port had.
-    const LXMatrix& ToDevice() const { return fSaved; }
-
-private:
-    InterfacePtr<IPortExtension> fPort;
-    LXMatrix fSaved;
 };
 
 /// Leaves the port's colour alone when the reference is invalid.

@@ -4,6 +4,7 @@
 #include "platform/host/layout/LayoutSelection.h"
 #include "platform/host/selection/ConcreteSelection.h"
 #include "platform/host/selection/SelectionUtils.h"
+#include "sprites/DeviceSpace.h"
 #include "sprites/handles/HandlePainting.h"
 
 #include <ranges>
@@ -27,24 +28,6 @@ bool HasPoint(const IPathGeometry* geometry, int32 path, int32 point)
     return geometry && path >= 0 && path < geometry->GetPathCount() && point >= 0 &&
            point < geometry->GetPointCount(path);
 }
-
-/// Keeps a port in device coordinates.
-class DeviceCoordinates {
-public:
-    explicit DeviceCoordinates(IPortExtension* port) : fPort(port), fInnerToDevice(port->GetTransform())
-    {
-        fPort->SetTransform({});
-    }
-    DeviceCoordinates(const DeviceCoordinates&) = delete;
-    DeviceCoordinates& operator=(const DeviceCoordinates&) = delete;
-    ~DeviceCoordinates() { fPort->SetTransform(fInnerToDevice); }
-
-    const LXMatrix& FromInner() const { return fInnerToDevice; }
-
-private:
-    IPortExtension* fPort;
-    LXMatrix fInnerToDevice;
-};
 
 /// What is selected of one path of an item.
 class SelectedPath {
@@ -316,10 +299,10 @@ void PathHandleShape::CreateDirectionHandlePaths(GraphicsData* graphics, IConcre
     graphics->GetPort()->NewPath();
     const bool isWhole = points->IsWholeItemSelected(item);
     {
-        const DeviceCoordinates device{graphics->GetPortExtension()};
+        const DeviceSpace device{graphics->GetPortExtension()};
         for (const int32 index : Backward(PathCount())) {
             if (const SelectedPath path{points, item, fPathGeometry, index}; !isWhole || path.PointCount() <= 1)
-                AddDirectionHandles(graphics, path, device.FromInner());
+                AddDirectionHandles(graphics, path, device.ToDevice());
         }
     }
     graphics->GetPort()->Stroke();
@@ -380,7 +363,7 @@ void PathHandleShape::AddUnselectedAnchors(GraphicsData* graphics, const R8Vecto
     const auto isSelected = MarkAnchors(fPathGeometry, selected);
     IGraphicsPort* port = graphics->GetPort();
     IPortExtension* extension = graphics->GetPortExtension();
-    const DeviceCoordinates device{extension};
+    const DeviceSpace device{extension};
 
     int32 added = 0;
     for (const int32 path : Backward(PathCount())) {
@@ -388,7 +371,7 @@ void PathHandleShape::AddUnselectedAnchors(GraphicsData* graphics, const R8Vecto
             if (!areSolid && isSelected[path][point])
                 continue;
 
-            marks->AddAnchorSquare(extension, port, device.FromInner(),
+            marks->AddAnchorSquare(extension, port, device.ToDevice(),
                                    fPathGeometry->GetPoint(path, point).anchor, kAnchorSize,
                                    IHandlePathUtils::kForDrawing);
             if (++added % kBatchSize == 0) {

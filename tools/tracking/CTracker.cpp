@@ -166,7 +166,7 @@ void CTracker::Initialize(IEvent* event)
     if (fSnapResult == ISnapTo::kNotSnapped)
         AdjustPoint(fCurrentPoint);
     fStartPoint = fCurrentPoint;
-    fStartTicks = TicksNow();
+    fStartTicks = GetCurrentTicks();
 }
 
 void CTracker::NotifyBeginTracking(const LXPoint& point, TrackingEffect effect)
@@ -291,7 +291,7 @@ void CTracker::StopTimer(ClassID timerClass)
 
 uint32 CTracker::GetElapsedTime() const
 {
-    return TicksNow() - fStartTicks;
+    return GetCurrentTicks() - fStartTicks;
 }
 
 void CTracker::InitializeModalCursor()

@@ -1,6 +1,8 @@
 #include "platform/host/layout/Spread.h"
 #include "sprites/feedback/FindMasterItemsIterator.h"
 #include "sprites/feedback/NoHandleSprite.h"
+#include "standin/host/Holder.h"
+#include "standin/host/swatches/Swatches.h"
 #include "tests/sprites/feedback/FeedbackTest.h"
 
 namespace {
@@ -45,10 +47,10 @@ protected:
     }
 
     /// The second frame of a drag, in which only what the sprite made room for can show.
-    void DragFrameTo(const LXPoint& leftTop)
+    void DragFrameTo(const LXPoint& leftTop, ClassID trackerClass = kTrackerBoss)
     {
         user.Idle();
-        DragFeedback drag{layout, {frame}};
+        DragFeedback drag{layout, {frame}, trackerClass};
         for (const LXPoint& offset : {LXPoint{1, 1}, LXPoint{2, 2}, leftTop - LXPoint{100, 100}})
             drag.ShowMoved(offset);
     }
@@ -86,6 +88,15 @@ TEST_F(SmartGuides, AGuideSpansBothItemsAndMarksTheOtherEdgesThatTheyShare)
     EXPECT_FALSE(ExtentOf(kGreen));
 }
 
+TEST_F(SmartGuides, APageGuideHasAColorOfItsOwn)
+{
+    Put<Holder<IPageGuideColorPrefs>>(prefs)->Set(NewPlainColor(GetDataBase(frame), {0, 0, 1}));
+    findings->horizontal = {{{0, 300}, {700, 300}}, ISmartGuideData::kPageGuide, GetUID(frame)};
+    DragFrameTo({300, 300});
+    EXPECT_EQ(ExtentOf(kBlue), LXRect(0, 300, 700, 300));
+    EXPECT_FALSE(ExtentOf(kGreen));
+}
+
 TEST_F(SmartGuides, EqualGapsOfAColumnAreMeasuredWhereThereIsRoom)
 {
     const struct {
@@ -103,6 +114,26 @@ TEST_F(SmartGuides, EqualGapsOfAColumnAreMeasuredWhereThereIsRoom)
         DragFrameTo({300, draggedTop});
         EXPECT_EQ(ExtentOf(kGreen), markers) << left << ' ' << right << ' ' << draggedTop;
     }
+}
+
+TEST_F(SmartGuides, SomeTrackersTakeTheBreadthOfThePair)
+{
+    findings->column = {{AddItem({300, 300, 420, 340}), AddItem({300, 200, 420, 240})}};
+    DefineBoss(kPairModeTrackerBosses.front());
+    DragFrameTo({300, 400}, kPairModeTrackerBosses.front());
+    EXPECT_EQ(ExtentOf(kGreen), LXRect(423, 240, 435, 400));
+}
+
+TEST_F(SmartGuides, APairThatLacksAnItemTakesNoRoom)
+{
+    DragFeedback drag{layout, {frame}};
+    drag.ShowMoved({300, 200});
+    const auto bounds = [&] {
+        return LXRect{drag.sprite->GetDeviceBounds(&drag.context, CSprite::kNoFlags, &drag.matrix)};
+    };
+    const LXRect withoutPair = bounds();
+    findings->column = {{AddItem({600, 400, 700, 450}), kInvalidUID}};
+    EXPECT_EQ(bounds(), withoutPair);
 }
 
 TEST_F(SmartGuides, ARowIsMeasuredBelowByArrows)
@@ -156,6 +187,18 @@ TEST_F(SmartDimensions, ANewFrameAsWideAsOthersIsMarkedWithThem)
     prefs->matchesDimensions = false;
     dragTo(400);
     EXPECT_FALSE(ExtentOf(kGreen));
+}
+
+TEST_F(SmartDimensions, AnEdgeWithoutLengthGetsNoMarkerAndADragNeedsNoItemList)
+{
+    auto* data = As<SmartDimensionData>(layout.view);
+    data->width = {100, {GetUID(frame)}};
+    data->height = {0, {AddItem({500, 100, 560, 100})}};
+    DragFeedback<NoHandleSprite> drag{layout, {}};
+    drag.sprite->CreateSprite(&drag.context, /*items=*/nullptr, kZeroPoint, /*drawHandles=*/true);
+    DrawFrameWith(drag.tracker, {300, 300, 400, 300});
+    drag.ShowMoved(kZeroPoint);
+    EXPECT_EQ(ExtentOf(kGreen), LXRect(100, 155, 400, 311));
 }
 
 TEST_F(SmartDimensions, AResizeIsMarkedOnlyInTheDirectionsOfItsHandle)

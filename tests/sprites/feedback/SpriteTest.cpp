@@ -17,6 +17,7 @@ struct OpenSprite : CSprite {
     using CSprite::GetDrawFlags;
     using CSprite::GetShapeDeviceBounds;
     using CSprite::ScrollLowMemory;
+    using CSprite::SetHiliteColor;
     using CSprite::ShowLowMemoryFirstTime;
 };
 
@@ -217,6 +218,7 @@ TEST_F(Sprite, BearsBeingCreatedTwiceOrWithoutAView)
     DragFeedback<OpenSprite> drag{layout, {frame}};
     drag.sprite->CreateSprite(&drag.context, /*items=*/nullptr, {}, /*drawHandles=*/true);
     EXPECT_TRUE(drag.ShowMoved({5, 5}));
+    drag.sprite->SetHiliteColor(kInvalidUID);
     EXPECT_THAT(drag.sprite->fHiliteColor, ElementsAre(1, 0, 0));
 
     NonMarkingRVXGraphicsContext nowhere{nullptr};
