@@ -63,6 +63,7 @@ void DefineButtonGroups()
     DefineBoss(kClusterBoss).Like(kPanelBoss).With<ClusterSelection>().With<Marker>(kSingleTabStopMarkerIID);
     DefineBoss(kRadioButtonBoss)
         .Like(kCheckBoxBoss)
+        .With<RadioButtonView>()
         .With<RadioButtonData>()
         .With<ASRadioTriStateControlEventHandler>();
 

@@ -9,12 +9,12 @@ void PlayDrag(Stage& stage);
 void PlayFields(Stage& stage);
 void PlayFocus(Stage& stage);
 void PlayHandles(Stage& stage);
-void PlayPalettes(Stage& stage);
 void PlayLists(Stage& stage);
+void PlayPalettes(Stage& stage);
+void PlayStyleDialog(Stage& stage);
 void PlayStyles(Stage& stage);
 void PlayTools(Stage& stage);
 void PlayViews(Stage& stage);
-void PlayStyleDialog(Stage& stage);
 
 /// The second half of PlayFields, in a window of its own.
 void PlayControlsBesideFields(Stage& stage);

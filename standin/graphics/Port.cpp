@@ -7,6 +7,7 @@
 #include "standin/win32/DrawingObjects.h"
 
 #include <cairo.h>
+#include <span>
 
 namespace standin {
 
@@ -20,9 +21,9 @@ LXPoint WithinCairosReach(LXPoint point)
     return point;
 }
 
-void Trace(cairo_t* cairo, const Path& path, const auto& place)
+void Trace(cairo_t* cairo, std::span<const Path::Figure> figures, const auto& place)
 {
-    for (const auto& [points, isClosed] : path.Figures()) {
+    for (const auto& [points, isClosed] : figures) {
         cairo_new_sub_path(cairo);
         for (const LXPoint& point : points) {
             const LXPoint placed = place(WithinCairosReach(point));
@@ -198,7 +199,7 @@ void Port::Fill()
 {
     const Path path = std::exchange(fState.path, {});
     Paint(path.Bounds().value_or(kEmptyRect), [&](cairo_t* cairo) {
-        Trace(cairo, path, std::identity{});
+        Trace(cairo, path.Figures(), std::identity{});
         cairo_fill(cairo);
     });
 }
@@ -218,7 +219,7 @@ void Port::Stroke()
         if (fState.lineWidth <= kHairline)
             return StrokeHairline(cairo, path);
 
-        Trace(cairo, path, std::identity{});
+        Trace(cairo, path.Figures(), std::identity{});
         cairo_set_line_width(cairo, fState.lineWidth);
         cairo_set_miter_limit(cairo, kMiterLimit);
         if (UseMatrix(cairo))
@@ -302,16 +303,19 @@ void Port::StrokeHairline(cairo_t* cairo, const Path& path) const
     cairo_set_line_width(cairo, 1);
     cairo_set_line_cap(cairo, CAIRO_LINE_CAP_SQUARE);
     cairo_set_miter_limit(cairo, 1.5);
-    Trace(cairo, path, pixelCenter);
-    cairo_stroke(cairo);
 
-    // Cairo leaves out a line that ends in the pixel where it starts.
+    // One by one: beside a slanted line, Cairo fills in the middle of a small square.
     for (const Path::Figure& figure : path.Figures()) {
+        Trace(cairo, {&figure, 1}, pixelCenter);
+        cairo_stroke(cairo);
+
+        // Cairo leaves out a line that ends in the pixel where it starts.
         const LXPoint first = pixelCenter(WithinCairosReach(figure.points.front()));
-        if (figure.points.size() > 1 && first == pixelCenter(WithinCairosReach(figure.points[1])))
+        if (figure.points.size() > 1 && first == pixelCenter(WithinCairosReach(figure.points[1]))) {
             cairo_rectangle(cairo, first.x - 0.5, first.y - 0.5, 1, 1);
+            cairo_fill(cairo);
+        }
     }
-    cairo_fill(cairo);
 }
 
 InterfacePtr<IViewPort> NewPort(int32 width, int32 height, LXReal resolutionScale)

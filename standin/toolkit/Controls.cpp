@@ -1,5 +1,6 @@
 #include "standin/toolkit/Controls.h"
 
+#include "platform/graphics/GraphicsContext.h"
 #include "platform/host/Stream.h"
 #include "platform/host/Subject.h"
 #include "platform/toolkit/Inkrig.h"
@@ -57,6 +58,27 @@ void CheckBoxView::KS_Draw(Inkrig* canvas) const
         mark.AddLine(corner + LXPoint{3, 7}, corner + LXPoint{11, 7});
     }
     canvas->StrokePath({ColorOf(IsEnabled() ? kTextColor : kDisabledTextColor), 2}, mark);
+}
+
+void RadioButtonView::KS_Draw(Inkrig* canvas) const
+{
+    constexpr LXReal kRadius = 7;
+    const auto fillDisc = [&](LXReal radius, InterfaceColor color) {
+        constexpr int32 kCorners = 24;
+        IGraphicsPort* port = canvas->GetContext()->GetPort();
+        const SavedPortState saved{port};
+        port->Translate({kRadius, GetFrame().Height() / 2});
+        for (int32 corner = 0; corner < kCorners; ++corner)
+            port->LineTo(LXMatrix::Rotation(360.0 * corner / kCorners).Transform(LXPoint{radius, 0}));
+        port->SetRGBColor(ColorOf(color));
+        port->Fill();
+    };
+
+    fillDisc(kRadius, HasKeyFocus(this) ? kFocusRingColor : kPanelBorderColor);
+    fillDisc(kRadius - (HasKeyFocus(this) ? 2 : 1), IsEnabled() ? kFieldFillColor : kPanelFillColor);
+    if (InterfacePtr<ITriStateControlData> data{this}; data && !data->IsDeselected())
+        fillDisc(kRadius / 2, IsEnabled() && data->IsSelected() ? kTextColor : kDisabledTextColor);
+    DrawControlText(canvas, this, 2 * kRadius + 6);
 }
 
 void DrawControlBox(Inkrig* canvas, const IControlView* widget, const LXRect& box, InterfaceColor fill)

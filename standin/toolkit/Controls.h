@@ -71,6 +71,13 @@ public:
     void KS_Draw(ksaui::inkrig::Inkrig* canvas) const override;
 };
 
+class RadioButtonView : public KSControlView {
+public:
+    using KSControlView::KSControlView;
+
+    void KS_Draw(ksaui::inkrig::Inkrig* canvas) const override;
+};
+
 /// A filled box whose border shows whether the widget is enabled and has key focus.
 void DrawControlBox(ksaui::inkrig::Inkrig* canvas, const IControlView* widget, const LXRect& box,
                     InterfaceColor fill);

@@ -48,6 +48,18 @@ TEST_F(PixelPort, AHairlineIsOnePixelAtEveryScale)
     EXPECT_THAT(redInRow, ElementsAre(8, 20, 32));
 }
 
+TEST_F(PixelPort, ASmallSquareStaysHollowBesideASlantedLine)
+{
+    port->SetLineWidth(IGraphicsPort::kHairline);
+    port->RectPath({10, 10, 12, 12});
+    port->MoveTo({20, 20});
+    port->LineTo({30, 35});
+    port->Stroke();
+
+    EXPECT_EQ(pixels.At(10, 11), kRed);
+    EXPECT_EQ(pixels.At(11, 11), kWhite);
+}
+
 TEST_F(PixelPort, ThePathIsPlacedAsItIsBuiltAndSavedWithTheState)
 {
     port->RectPath({0, 0, 10, 10});
