@@ -10,6 +10,14 @@ constexpr PluginID kTextStylesPlugIn{0x2101};
 constexpr PluginID kTableStylesPlugIn{0x20400};
 constexpr PluginID kObjectStylesPlugIn{0x1BA01};
 
+constexpr RsrcID kFirstStyleIcon = 0x2154;
+constexpr RsrcID kFirstStyleAlternativeIcon = 0x2159;
+constexpr RsrcID kSecondStyleIcon = 0x2155;
+constexpr RsrcID kSecondStyleAlternativeIcon = 0x215A;
+constexpr RsrcID kThirdStyleIcon = 0x20438;
+constexpr RsrcID kFourthStyleIcon = 0x20439;
+constexpr RsrcID kFrameGridStyleIcon = 0x8C;
+
 struct Icon {
     LXIID protocol{};
     RsrcID usual = 0;
@@ -18,11 +26,11 @@ struct Icon {
 };
 
 constexpr Icon kIcons[] = {
-    {kFirstStyleTableIID, 0x2154, 0x2159, kTextStylesPlugIn},
-    {kSecondStyleTableIID, 0x2155, 0x215A, kTextStylesPlugIn},
-    {kThirdStyleTableIID, 0x20438, 0x20438, kTableStylesPlugIn},
-    {kFourthStyleTableIID, 0x20439, 0x20439, kTableStylesPlugIn},
-    {kFrameGridStyleTableIID, 0x8C, 0x8C, kObjectStylesPlugIn},
+    {kFirstStyleTableIID, kFirstStyleIcon, kFirstStyleAlternativeIcon, kTextStylesPlugIn},
+    {kSecondStyleTableIID, kSecondStyleIcon, kSecondStyleAlternativeIcon, kTextStylesPlugIn},
+    {kThirdStyleTableIID, kThirdStyleIcon, kThirdStyleIcon, kTableStylesPlugIn},
+    {kFourthStyleTableIID, kFourthStyleIcon, kFourthStyleIcon, kTableStylesPlugIn},
+    {kFrameGridStyleTableIID, kFrameGridStyleIcon, kFrameGridStyleIcon, kObjectStylesPlugIn},
 };
 
 Icon IconOf(LXIID protocol)
