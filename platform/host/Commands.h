@@ -25,6 +25,12 @@ protected:
     ~ICommandSequence() = default;
 };
 
+/// A sequence that can also be taken back as a whole, or in part while it stays open.
+class IAbortableCmdSeq : public ICommandSequence {
+protected:
+    ~IAbortableCmdSeq() = default;
+};
+
 class CmdUtils {
 public:
     static constexpr int32 kNormalPriority = 1;
@@ -38,7 +44,7 @@ public:
 
     /// Sequences nest; the outermost is the undo step.
     static ICommandSequence* BeginCommandSequence(const LXString& name = kNullString);
-    static ICommandSequence* BeginAbortableCmdSeq(const LXString& name = kNullString);
+    static IAbortableCmdSeq* BeginAbortableCmdSeq(const LXString& name = kNullString);
     /// The outermost sequence undoes its commands instead when the global error code is set.
     static void EndCommandSequence(ICommandSequence* sequence);
     /// Undoes the sequence's commands and ends it.

@@ -57,7 +57,7 @@ void CommandProcessor::MakeFail(ClassID commandClass, ErrorCode code)
         fFailures.push_back({commandClass, code});
 }
 
-ICommandSequence* CommandProcessor::Begin(const LXString& name)
+IAbortableCmdSeq* CommandProcessor::Begin(const LXString& name)
 {
     return &fOpen.emplace_back(name, fJournal.size());
 }
@@ -171,7 +171,7 @@ ICommandSequence* CmdUtils::BeginCommandSequence(const LXString& name)
     return The<CommandProcessor>().Begin(name);
 }
 
-ICommandSequence* CmdUtils::BeginAbortableCmdSeq(const LXString& name)
+IAbortableCmdSeq* CmdUtils::BeginAbortableCmdSeq(const LXString& name)
 {
     return The<CommandProcessor>().Begin(name);
 }

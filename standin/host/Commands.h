@@ -44,7 +44,7 @@ public:
     /// The class of every command processed so far, failed ones too.
     const std::vector<ClassID>& Processed() const { return fProcessed; }
 
-    ICommandSequence* Begin(const LXString& name);
+    IAbortableCmdSeq* Begin(const LXString& name);
     void RollBack(ICommandSequence* sequence);
     void End(ICommandSequence* sequence);
     void Abort(ICommandSequence* sequence);
@@ -66,7 +66,7 @@ public:
 
 private:
     /// A stretch of the journal, from its start to the next step or the end.
-    struct Sequence final : ICommandSequence {
+    struct Sequence final : IAbortableCmdSeq {
         Sequence(const LXString& name, std::size_t start) : name(name), start(start) {}
         void SetName(const LXString& newName) override { name = newName; }
 

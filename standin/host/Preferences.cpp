@@ -6,3 +6,8 @@ InterfacePtr<ILXUnknown> QueryPreferences(LXIID iid, const IActiveContext* conte
         return InterfacePtr<ILXUnknown>{workspace, iid};
     return InterfacePtr<ILXUnknown>{GetExecutionContextSession()->QueryWorkspace(), iid};
 }
+
+InterfacePtr<ILXUnknown> QuerySessionPreferences(LXIID iid)
+{
+    return InterfacePtr<ILXUnknown>{GetExecutionContextSession()->QueryWorkspace(), iid};
+}

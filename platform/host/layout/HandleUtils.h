@@ -2,6 +2,8 @@
 
 #include "platform/host/layout/Handles.h"
 
+class IPathPointSelection;
+
 /// On a story: which way the marks in its frames' ports point.
 class IPortMarkValues : public ILXUnknown {
 public:
@@ -56,6 +58,17 @@ public:
     virtual InterfacePtr<IHandleShape> QueryHandleShape(bool16 forPoints, const UIDRef& item) const = 0;
     /// Which handle of the item's box the selector names, as it stands on the screen.
     virtual LXRect::PointIndex GetHandleKind(const PointSelector& handle, const IGeometry* item) const = 0;
+
+    /// Whether the selector names a point, or a part of a point or segment, of the paths.
+    virtual bool16 IsPathPointSelector(const IPathGeometry* paths, const PointSelector& selector) const = 0;
+    /// The anchors of the path.
+    virtual R8Vector<PointSelector> GetPathPointSelectors(const IPathGeometry* paths, int32 path) const = 0;
+    /// Leaves the items of which the selection has points.
+    virtual void FilterByPointSelection(UIDList& items, const IPathPointSelection* selection) const = 0;
+    /// Leaves the items that have paths.
+    virtual void FilterPathItems(UIDList& items) const = 0;
+    /// Makes the paths one closed rectangle, clockwise from the left top.
+    virtual void MakeRectPath(IPathGeometry* paths, const LXRect& rect) const = 0;
 };
 
 /// The ports through which text flows from frame to frame.
@@ -89,6 +102,9 @@ public:
     virtual bool16 IsOnAnchor(POINT globalPoint, const ILXUnknown* item) const = 0;
     virtual bool16 IsOnSegment(POINT globalPoint, const ILXUnknown* item, int32 tolerance) const = 0;
     virtual bool16 IsOnSelectedSegment(POINT globalPoint, int32 tolerance) const = 0;
+    /// Whether the item's point, moved as far as the handle allows, may leave the bounds of the pasteboard.
+    virtual bool16 IsPointOutsideBounds(const UIDRef& item, const PointSelector& handle,
+                                        const LXRect& bounds) const = 0;
 };
 
 class IBoundingBoxUtils : public ILXUnknown {

@@ -27,6 +27,8 @@ public:
     virtual bool16 IsGuide(const ILXUnknown* item) const = 0;
     /// Whether it is a picture, as opposed to the frame around one.
     virtual bool16 IsGraphic(const ILXUnknown* item) const = 0;
+    /// Whether the item may not be transformed.
+    virtual bool16 PreventsTransform(const UIDRef& item) const = 0;
 
     bool IsSpecialTextItem(const UIDRef& item) const
     {
@@ -48,6 +50,8 @@ public:
                               void* lazyData = nullptr) = 0;
     /// In the frame's inner coordinates.
     virtual PortPoints GetPortPoints(const ILXUnknown* frame) const = 0;
+    /// Puts each item that stands for its holder, such as a picture in a frame, in the holder's stead.
+    virtual void AdjustItemList(UIDList& items) const = 0;
 };
 
 class IItemBoundsUtils : public ILXUnknown {

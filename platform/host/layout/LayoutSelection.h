@@ -52,6 +52,9 @@ public:
     virtual void Select(const UIDList& items, Action action, int32 options = 0) = 0;
     /// Keeps selected only the items that have the interface.
     virtual void Refresh(LXIID needed) = 0;
+    /// Selects the view's items that lie within the rectangle of the pasteboard; with extend, beside those that
+    /// are. An empty rectangle selects the topmost item at its point.
+    virtual void SelectInRect(IControlView* view, const LXRect& area, bool16 extend, int32 action) = 0;
 
     // Each answers the selected item at a point of the pasteboard, or null. The tolerances are in pixels.
     /// By its handles, of which the selector then names one.
@@ -80,9 +83,25 @@ public:
     /// Whether all its anchors are.
     virtual bool16 IsWholeItemSelected(const UIDRef& item) const = 0;
     virtual R8Vector<PointSelector> GetSelectedPoints(const UIDRef& item) const = 0;
+    /// Whether all the anchors of that path are.
+    virtual bool16 IsPathSelected(const UIDRef& item, int32 path) const = 0;
+    /// Whether the user has selected points of the item, as opposed to selecting it whole.
+    virtual bool16 IsItemInPointSelection(const UIDRef& item) const = 0;
+    /// Whether one anchor alone is selected: of the item, or with an invalid item of any, which it then names.
+    /// The selector, which may be null, is set to that point.
+    virtual bool16 GetOnlySelectedPoint(UIDRef& item, PointSelector* point) const = 0;
+    /// Likewise for a segment alone.
+    virtual bool16 GetOnlySelectedSegment(UIDRef& item, PointSelector* segment) const = 0;
+    virtual PathSelectionList GetPathSelectionList() const = 0;
 
     /// Selects these points and no others. Their items become selected: with keepItems, beside those that are.
     virtual void SelectPoints(const PathSelectionList& points, bool16 keepItems) = 0;
     /// Selects no point; the items stay selected.
     virtual void Reset(bool16 notify) = 0;
+    // Each also selects the item, beside the others when keepItems is set.
+    virtual void AddPoint(const UIDRef& item, const PointSelector& point, bool16 keepItems) = 0;
+    virtual void AddPoints(const UIDRef& item, const R8Vector<PointSelector>& points, bool16 keepItems) = 0;
+    /// An item left without points is no longer selected.
+    virtual void RemovePoint(const UIDRef& item, const PointSelector& point, bool16 keepItems) = 0;
+    virtual void RemovePoints(const PathSelectionList& points, bool16 keepItems) = 0;
 };

@@ -51,11 +51,24 @@ public:
     virtual void FilterItems(UIDList& items) const = 0;
 };
 
+class ISpread;
+
+/// The layout grid of a page.
+class IGridPrefs : public ILXUnknown {
+public:
+    static constexpr LXIID kIID = LXIID::Named("IGridPrefs");
+
+    /// Between the cells of the grid; the options are the host's.
+    virtual LXReal GetGutter(int32 options) const = 0;
+};
+
 class IGridPrefsUtils : public ILXUnknown {
 public:
     static constexpr LXIID kIID{0x832};
 
     virtual void PrepareLiveRedraw(IDataBase* dataBase) = 0;
+    /// Those of a page of the spread; may be null.
+    virtual InterfacePtr<IGridPrefs> QueryGridPrefs(int32 pageIndex, const ISpread* spread) const = 0;
 };
 
 /// On a story.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/host/Geometry.h"
+#include "platform/host/R8Vector.h"
 #include "platform/host/Unknown.h"
 
 class IGraphicsPort;
@@ -31,6 +32,12 @@ struct LXPathPoint {
 
     const LXPoint& GetPoint(PathPointIndex part) const;
     void TransformPoints(const LXMatrix& matrix);
+    /// Moves one of its points there: the anchor takes both direction points along. With keepSmooth, a smooth
+    /// point turns its other direction point to keep the line through the anchor. The bounds, if any, hold the
+    /// moved points.
+    void ModifyPoint(PathPointIndex part, const LXPoint& point, bool16 keepSmooth,
+                     const LXRect* bounds = nullptr);
+    void ModifyAnchorType(LXPathPointType newType) { type = newType; }
     /// Whether one of its points, the anchor first, lies within the tolerance of the rectangle, and which.
     bool HitTest(const LXRect& rect, PathPointIndex& part, LXReal tolerance) const;
 };
@@ -90,16 +97,22 @@ public:
     virtual int32 GetPointCount(int32 path) const = 0;
     /// Segment i leads from point i to the next.
     virtual int32 GetSegmentCount(int32 path) const = 0;
+    enum SegmentType : int32 { kLineSegment = 0, kCurveSegment = 1 };
+    virtual SegmentType GetSegmentType(int32 path, int32 segment) const = 0;
     virtual bool16 IsPathOpen(int32 path) const = 0;
     virtual LXPathPoint GetPoint(int32 path, int32 point) const = 0;
     /// Direction points included; empty without points.
     virtual LXRect GetBoundingBox(const LXMatrix& matrix = {}) const = 0;
     virtual void GetOutline(IOutlineInfo* outline) const = 0;
 
-    /// Answers the index of a new, open path without points.
-    virtual int32 AddPath() = 0;
+    /// Answers the index of a new, open path without points, with room for that many.
+    virtual int32 AddPath(int32 pointsToReserve = 0) = 0;
     virtual void AppendPoint(int32 path, const LXPathPoint& point) = 0;
     virtual void SetPoint(int32 path, int32 point, const LXPathPoint& value) = 0;
     virtual void SetPathOpen(int32 path, bool16 open) = 0;
+    /// Transforms the selected points; a selected anchor takes its direction points along. With several, a
+    /// direction point whose anchor is selected too moves only once.
+    virtual void TransformPoints(const R8Vector<PointSelector>& points, const LXMatrix& matrix,
+                                 bool16 several) = 0;
     virtual void RemoveAllPaths() = 0;
 };

@@ -36,6 +36,8 @@ public:
     static constexpr LXIID kIID{0x7302};
 
     virtual UID GetItemToPlace() const = 0;
+    /// Whether new frames are never drawn from their centre.
+    virtual bool16 ForbidsDrawingFromCenter() const = 0;
 };
 
 class IDraggedItemsUtils : public ILXUnknown {

@@ -52,7 +52,24 @@ public:
     // Each fills an empty list, and answers its length.
     virtual int32 GetItemsOfWidth(LXReal width, UIDList& items) const = 0;
     virtual int32 GetItemsOfHeight(LXReal height, UIDList& items) const = 0;
+    /// A size of items near the given one, which a drag may take instead; 0 for none.
+    virtual LXReal FindWidthMatch(LXReal width) const = 0;
+    virtual LXReal FindHeightMatch(LXReal height) const = 0;
 };
+
+/// Whether new frames may take the sizes of others.
+class ISmartDimensionUtils : public ILXUnknown {
+public:
+    static constexpr LXIID kIID{0x5F0B};
+
+    virtual bool16 IsEnabled() const = 0;
+    virtual bool16 MatchesWidths() const = 0;
+    virtual bool16 MatchesHeights() const = 0;
+};
+
+// Preferences of the active context that, when set, keep smart dimensions off while frames are drawn.
+using ISmartDimensionVetoPrefs = IValueHolder<bool16, 0x522>;
+using ISmartDimensionSecondVetoPrefs = IValueHolder<bool16, 0xCD08>;
 
 class ISmartGuidePrefs : public ILXUnknown {
 public:

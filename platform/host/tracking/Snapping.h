@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/host/DataBase.h"
 #include "platform/host/Geometry.h"
 #include "platform/toolkit/IControlView.h"
 
@@ -24,6 +25,11 @@ public:
     virtual void SetSnapTargets(IControlView* view, int32 mask) = 0;
     virtual int32 GetSnapMode() const = 0;
     virtual int32 SnapPoint(IControlView* view, LXPoint& point, int32 options, int32 mode) = 0;
+    /// What the last SnapPoint snapped to; kNoTarget when it did not.
+    static constexpr int32 kNoTarget = -1;
+    virtual int32 GetSnappedTarget() const = 0;
+    /// Items that are not snapped to, since they are being dragged.
+    virtual void SetExcludedItems(const UIDList& items) = 0;
 };
 
 /// On a spread.

@@ -66,4 +66,13 @@ public:
     virtual LXPoint GetCurrentPoint() const = 0;
     /// Nothing unless a grid is being drawn.
     virtual std::optional<CreationGrid> GetGrid() const = 0;
+
+    // The grid that a drag draws, which shows while it is drawn.
+    virtual void SetGridRows(int32 rows) = 0;
+    virtual void SetGridColumns(int32 columns) = 0;
+    virtual void SetGridFrame(const LXRect& frame) = 0;
+    virtual void SetGridInsets(const LXRect& insets) = 0;
+    virtual void SetHorizontalGutter(LXReal gutter) = 0;
+    virtual void SetVerticalGutter(LXReal gutter) = 0;
+    virtual void SetGridDrawn(bool16 drawn) = 0;
 };

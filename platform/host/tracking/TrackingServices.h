@@ -40,6 +40,9 @@ public:
     /// These bracket the time in which the view, which may be null, has the pointer to itself.
     virtual void BeginViewTracking(IControlView* view) = 0;
     virtual void EndViewTracking() = 0;
+    /// Waits, with the button down, for the pointer to move from the press; false when it is released first.
+    /// The point is where it went, in global coordinates.
+    virtual bool16 WaitForDrag(IEvent* press, LXPoint& point, int32 options) = 0;
 };
 
 class ICursorUtils : public ILXUnknown {

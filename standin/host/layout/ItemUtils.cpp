@@ -8,6 +8,7 @@
 #include "platform/host/layout/ItemUtils.h"
 #include "platform/host/layout/LiveRedraw.h"
 #include "standin/host/Session.h"
+#include "standin/host/layout/ItemCommands.h"
 #include "standin/host/layout/Layout.h"
 #include "standin/host/layout/LayoutSelection.h"
 #include "standin/host/layout/Picking.h"
@@ -67,6 +68,11 @@ struct PageItemUtils : CLXUnknown<IPageItemUtils> {
     }
 
     bool16 IsGuide(const ILXUnknown* item) const override { return GetClass(item) == kGuideBoss; }
+    /// Guides are moved by trackers of their own.
+    bool16 PreventsTransform(const UIDRef& item) const override
+    {
+        return IsGuide(Instantiate<ILXUnknown>(item)) || The<EditVetoes>().transform.contains(item.uid);
+    }
     bool16 IsGraphic(const ILXUnknown* item) const override { return GetClass(item) == kImageBoss; }
 };
 
@@ -108,6 +114,15 @@ struct ItemModelUtils : CLXUnknown<IItemModelUtils> {
     {
         if (InterfacePtr<ISubject> subject{QueryDocumentOf(dataBase)})
             subject->ChangeInDataBase(dataBase, change, protocol, changedBy);
+    }
+
+    void AdjustItemList(UIDList& items) const override
+    {
+        for (UID& item : items) {
+            const auto node = Instantiate<Node>({items.GetDataBase(), item});
+            if (node && GetClass(node) == kImageBoss && node->Parent())
+                item = GetUID(node->Parent());
+        }
     }
 
     /// Halfway between two handles of the left side, and of the right.
@@ -171,6 +186,55 @@ struct HandleShapeUtils : CLXUnknown<IHandleShapeUtils> {
         };
         return LXRect::IndexToPointIndex(
             std::ranges::max(std::views::iota(0, int32{LXRect::kCenter}), {}, alignment));
+    }
+
+    bool16 IsPathPointSelector(const IPathGeometry* paths, const PointSelector& selector) const override
+    {
+        return paths && selector.path >= 0 && selector.path < paths->GetPathCount() && selector.point >= 0 &&
+               selector.point < paths->GetPointCount(selector.path) && selector.kind >= kLeftDirectionPoint &&
+               selector.kind <= kSegmentAfterPoint;
+    }
+
+    R8Vector<PointSelector> GetPathPointSelectors(const IPathGeometry* paths, int32 path) const override
+    {
+        R8Vector<PointSelector> points;
+        if (paths && path >= 0 && path < paths->GetPathCount()) {
+            for (int32 point = 0; point < paths->GetPointCount(path); ++point)
+                points.push_back({path, point, kAnchorPoint});
+        }
+        return points;
+    }
+
+    void FilterByPointSelection(UIDList& items, const IPathPointSelection* selection) const override
+    {
+        if (!selection)
+            return;
+        const auto hasNone = [&](UID item) {
+            return !selection->HasSelectedPoints({items.GetDataBase(), item});
+        };
+        items.erase(std::remove_if(items.begin(), items.end(), hasNone), items.end());
+    }
+
+    void FilterPathItems(UIDList& items) const override
+    {
+        const auto hasNoPaths = [&](UID item) {
+            return !Instantiate<IPathGeometry>({items.GetDataBase(), item});
+        };
+        items.erase(std::remove_if(items.begin(), items.end(), hasNoPaths), items.end());
+    }
+
+    void MakeRectPath(IPathGeometry* paths, const LXRect& rect) const override
+    {
+        if (!paths)
+            return;
+        LXRect box = rect;
+        box.Normalize();
+        paths->RemoveAllPaths();
+        const int32 path = paths->AddPath(4);
+        for (const auto corner :
+             {LXRect::kLeftTop, LXRect::kRightTop, LXRect::kRightBottom, LXRect::kLeftBottom})
+            paths->AppendPoint(path, LXPathPoint::Plain(box.GetPoint(corner)));
+        paths->SetPathOpen(path, false);
     }
 };
 
@@ -253,6 +317,19 @@ struct CenterHandleUtils : CLXUnknown<ICenterHandleUtils> {
         return std::ranges::any_of(items, [&](UID item) {
             return IsOnSegment(globalPoint, Instantiate<ILXUnknown>({items.GetDataBase(), item}), tolerance);
         });
+    }
+
+    /// A whole path, or a segment, drags more than the one point that stays inside.
+    bool16 IsPointOutsideBounds(const UIDRef& item, const PointSelector& handle,
+                                const LXRect& bounds) const override
+    {
+        const auto paths = Instantiate<IPathGeometry>(item);
+        if (!paths || handle.path < 0 || handle.path >= paths->GetPathCount())
+            return false;
+        if (handle.point < 0 || handle.point >= paths->GetPointCount(handle.path))
+            return true;
+        return !bounds.PointIn(
+            TransformInnerPointToPasteboard(paths, paths->GetPoint(handle.path, handle.point).anchor));
     }
 
     static InterfacePtr<ILayoutUtils> Layout() { return UtilsBoss::QueryUtils<ILayoutUtils>(); }

@@ -7,6 +7,7 @@
 #include "standin/host/Session.h"
 #include "standin/host/Subject.h"
 #include "standin/host/layout/Drawing.h"
+#include "standin/host/layout/ItemCommands.h"
 #include "standin/host/layout/ItemUtils.h"
 #include "standin/host/layout/LayoutSelection.h"
 #include "standin/host/layout/LayoutView.h"
@@ -52,6 +53,27 @@ public:
         }
         return kInvalidUID;
     }
+
+    InterfacePtr<ILXUnknown> QueryAtPoint(const LXPoint& point, int32* index) const override
+    {
+        int32 pageIndex = 0;
+        for (const auto& child : As<Node>(this)->Children()) {
+            if (GetClass(child) != kPageBoss)
+                continue;
+            if (Peek<IItemGeometry>(child)->GetBoundingBox(InnerToPasteboardMatrix(child)).PointIn(point)) {
+                if (index)
+                    *index = pageIndex;
+                return InterfacePtr<ILXUnknown>{child};
+            }
+            ++pageIndex;
+        }
+        if (index)
+            *index = kNotFound;
+        return nullptr;
+    }
+
+    /// Its grids fill the pages.
+    InterfacePtr<IGridSource> QueryGridSource() const override { return nullptr; }
 };
 
 class SplineHitTests : public CLXUnknown<IShapeHitTests> {
@@ -258,6 +280,7 @@ void InstallLayout()
 
     InstallDrawing();
     InstallItemUtils();
+    InstallItemCommands();
     InstallLayoutSelection();
     InstallLayoutView();
     InstallSnapping();

@@ -1,7 +1,9 @@
 #include "standin/host/layout/LayoutSelection.h"
 
+#include "platform/host/Scrap.h"
 #include "platform/host/layout/Handles.h"
 #include "platform/host/layout/HitTesting.h"
+#include "platform/host/layout/ItemCommands.h"
 #include "standin/host/layout/LayoutView.h"
 #include "standin/host/layout/Nodes.h"
 #include "standin/host/layout/Picking.h"
@@ -80,6 +82,70 @@ public:
         return HasPosition() && ItemSelectionIn(this)->Contains(item.uid);
     }
     bool16 HasPosition() const override { return GetItemCount() > 0; }
+};
+
+/// Page items go to no clipboard here; they can only be duplicated, unless they are locked.
+class LayoutScrapSuite : public CLXUnknown<IScrapSuite> {
+public:
+    using CLXUnknown::CLXUnknown;
+
+    bool16 CanClear() const override { return false; }
+    bool16 CanCopy(IClipboardController*) const override { return false; }
+    bool16 CanCut(IClipboardController*) const override { return false; }
+    bool16 CanPaste(IClipboardController*) const override { return false; }
+    bool16 CanPasteInside(IClipboardController*, IControlView*, const LXPoint&) const override { return false; }
+    bool16 CanDuplicate() const override
+    {
+        const ItemSelection* selection = ItemSelectionIn(this);
+        return selection && !selection->Items().empty() && !AreItemsAllLocked(selection->Items());
+    }
+    bool16 CanDeselectAll() const override
+    {
+        return ItemSelectionIn(this) && !ItemSelectionIn(this)->Items().empty();
+    }
+    bool16 CanSelectionBeCopied() const override { return false; }
+    bool16 CanSelectionAcceptPaste() const override { return false; }
+    bool16 CanSelectionAcceptPasteInside() const override { return false; }
+    bool16 CanPasteInsideAtPoint(IControlView*, const LXPoint&) const override { return false; }
+
+    void BuildFlavorListForExternalize(IDataExchangeController*, R8Vector<LXFlavor>&) const override {}
+    void BuildFlavorListForInternalize(IDataExchangeController*, R8Vector<LXFlavor>&) const override {}
+
+    ErrorCode Clear() override { return kFailure; }
+    ErrorCode Copy(IClipboardController*) override { return kFailure; }
+    ErrorCode Cut(IClipboardController*) override { return kFailure; }
+    ErrorCode Paste(IClipboardController*, IControlView*, bool16) override { return kFailure; }
+    ErrorCode PasteInside(IClipboardController*, IControlView*, const LXPoint&) override { return kFailure; }
+
+    ErrorCode DeselectAll() override
+    {
+        if (!CanDeselectAll())
+            return kFailure;
+        ItemSelectionIn(this)->Select(UIDList{ItemSelectionIn(this)->Items().GetDataBase()},
+                                      IItemSelection::kReplace);
+        return kSuccess;
+    }
+
+    /// The duplicates lie on top of the originals, and are selected instead.
+    ErrorCode Duplicate() override
+    {
+        if (!CanDuplicate())
+            return kFailure;
+        ItemSelection* selection = ItemSelectionIn(this);
+        const auto command = UtilsBoss::QueryUtils<IDuplicateCmdUtils>()->CreateDuplicateItemsCmd(
+            selection->Items(), kZeroPoint, kInvalidUIDRef, true);
+        const ErrorCode result = CmdUtils::ProcessCommand(command);
+        if (result == kSuccess)
+            selection->Select(command->GetItemListReference(), IItemSelection::kReplace);
+        return result;
+    }
+
+    ErrorCode CopyToScrap(IDataExchangeController*) override { return kFailure; }
+    ErrorCode PasteFromScrap(IDataExchangeController*, IControlView*, bool16) override { return kFailure; }
+    ErrorCode PasteInsideFromScrap(IDataExchangeController*, IControlView*, const LXPoint&) override
+    {
+        return kFailure;
+    }
 };
 
 class CursorSuite : public CLXUnknown<ICursorSuite> {
@@ -166,6 +232,32 @@ InterfacePtr<IItemGeometry> ItemSelection::QuerySelectedItemAt(IControlView* inV
     return Contains(GetUID(item)) ? InterfacePtr<IItemGeometry>{item} : nullptr;
 }
 
+void ItemSelection::SelectInRect(IControlView* inView, const LXRect& area, bool16 extend, int32 action)
+{
+    LXRect reach = area;
+    reach.Normalize();
+    UIDList found{GetDataBase(view.Get() ? view.Get() : inView)};
+    const auto spread = Instantiate<Node>(SpreadShownIn(inView));
+    for (const auto& layer : spread ? spread->Children() : std::vector<InterfacePtr<Node>>{}) {
+        const InterfacePtr<ILayerInfo> info{layer};
+        if (!info || !info->IsShown())
+            continue;
+        for (const auto& item : layer->Children() | std::views::reverse) {
+            if (!HasInterface(item, kPageItemMarkerIID))
+                continue;
+            const LXRect bounds = Peek<IItemGeometry>(item)->GetBoundingBox(InnerToPasteboardMatrix(item));
+            const bool isClick = RealsEqual(reach.left, reach.right) && RealsEqual(reach.top, reach.bottom);
+            if (isClick ? bounds.PointIn(reach.LeftTop()) : bounds.Overlaps(reach))
+                found.push_back(GetUID(item));
+            if (isClick && !found.empty())
+                break;
+        }
+    }
+    if (found.GetDataBase() == nullptr && spread)
+        found = UIDList{GetDataBase(spread)};
+    Select(found, extend || action == kAdd ? kAdd : kReplace);
+}
+
 void PathPointSelection::Reset(bool16 notify)
 {
     Clear();
@@ -223,6 +315,125 @@ void PathPointSelection::SelectPoints(const PathSelectionList& points, bool16 ke
     selection->NoteChange();
 }
 
+bool16 PathPointSelection::IsPathSelected(const UIDRef& item, int32 path) const
+{
+    const auto geometry = Instantiate<IPathGeometry>(item);
+    if (!geometry || !HasSelectedPoints(item) || path < 0 || path >= geometry->GetPathCount())
+        return false;
+    for (int32 point = 0; point < geometry->GetPointCount(path); ++point) {
+        if (!IsPointSelected(item, {path, point, kAnchorPoint}))
+            return false;
+    }
+    return true;
+}
+
+bool16 PathPointSelection::GetOnly(UIDRef& item, PointSelector* found, bool (*wanted)(PathPointIndex)) const
+{
+    std::optional<KeyValuePair<UID, PointSelector>> only;
+    for (const auto& [uid, points] : fItems) {
+        if (item.uid.IsValid() && uid != item.uid)
+            continue;
+        for (const PointSelector& point : points.inOrder) {
+            if (!wanted(point.kind))
+                continue;
+            if (only)
+                return false;
+            only = {uid, point};
+        }
+    }
+    if (!only)
+        return false;
+    if (!item.uid.IsValid())
+        item = {As<ItemSelection>(this)->Items().GetDataBase(), only->key};
+    if (found)
+        *found = only->value;
+    return true;
+}
+
+bool16 PathPointSelection::GetOnlySelectedPoint(UIDRef& item, PointSelector* point) const
+{
+    return GetOnly(item, point, [](PathPointIndex kind) { return kind != kSegmentAfterPoint; });
+}
+
+bool16 PathPointSelection::GetOnlySelectedSegment(UIDRef& item, PointSelector* segment) const
+{
+    return GetOnly(item, segment, [](PathPointIndex kind) { return kind == kSegmentAfterPoint; });
+}
+
+PathSelectionList PathPointSelection::GetPathSelectionList() const
+{
+    const UIDList& items = As<ItemSelection>(this)->Items();
+    PathSelectionList list;
+    for (const UID item : items) {
+        if (const auto found = fItems.find(item); found != fItems.end())
+            list.push_back({{items.GetDataBase(), item}, found->second.inOrder});
+    }
+    return list;
+}
+
+void PathPointSelection::Replace(const PathSelectionList& points, bool keepItems)
+{
+    auto* selection = As<ItemSelection>(this);
+    UIDList items{selection->Items().GetDataBase()};
+    if (keepItems)
+        std::ranges::copy_if(selection->Items(), std::back_inserter(items), [&](UID item) {
+            return !HasSelectedPoints({nullptr, item});
+        });
+    for (const auto& entry : points)
+        items.push_back(entry.key.uid);
+    selection->Select(items, IItemSelection::kReplace);
+    for (const auto& [item, selectors] : points) {
+        for (const PointSelector& point : selectors) {
+            if (Points& selected = fItems[item.uid]; selected.keys.insert(KeyOf(point)).second)
+                selected.inOrder.push_back(point);
+        }
+    }
+    selection->NoteChange();
+}
+
+void PathPointSelection::AddPoint(const UIDRef& item, const PointSelector& point, bool16 keepItems)
+{
+    AddPoints(item, {point}, keepItems);
+}
+
+void PathPointSelection::AddPoints(const UIDRef& item, const R8Vector<PointSelector>& points, bool16 keepItems)
+{
+    PathSelectionList list = GetPathSelectionList();
+    if (!keepItems)
+        std::erase_if(list, [&](const auto& entry) { return entry.key.uid != item.uid; });
+    auto entry = std::ranges::find(list, item.uid, [](const auto& each) { return each.key.uid; });
+    if (entry == list.end())
+        entry = list.insert(list.end(), {item, {}});
+    entry->value.insert(entry->value.end(), points.begin(), points.end());
+    Replace(list, keepItems);
+}
+
+void PathPointSelection::RemovePoint(const UIDRef& item, const PointSelector& point, bool16 keepItems)
+{
+    RemovePoints({{item, {point}}}, keepItems);
+}
+
+void PathPointSelection::RemovePoints(const PathSelectionList& points, bool16 keepItems)
+{
+    PathSelectionList list = GetPathSelectionList();
+    for (auto& [item, selectors] : list) {
+        for (const auto& [removedFrom, removed] : points) {
+            if (removedFrom.uid == item.uid)
+                selectors.erase(std::remove_if(selectors.begin(), selectors.end(),
+                                               [&](const PointSelector& each) {
+                                                   return std::ranges::count(removed, each) > 0;
+                                               }),
+                                selectors.end());
+        }
+    }
+    std::erase_if(list, [&](const auto& entry) {
+        const bool touched =
+            std::ranges::any_of(points, [&](const auto& each) { return each.key.uid == entry.key.uid; });
+        return entry.value.empty() || (!keepItems && !touched);
+    });
+    Replace(list, keepItems);
+}
+
 ItemSelection* ItemSelectionOf(const IControlView* view)
 {
     return ItemSelectionIn(QueryViewSelection(view));
@@ -234,7 +445,11 @@ void InstallLayoutSelection()
         .Like(kConcreteSelectionBoss)
         .With<ItemSelection>()
         .With<PathPointSelection>();
-    DefineBoss(kSelectionManagerBoss).With<LayoutSelectionSuite>().With<ItemSuite>().With<CursorSuite>();
+    DefineBoss(kSelectionManagerBoss)
+        .With<LayoutSelectionSuite>()
+        .With<ItemSuite>()
+        .With<CursorSuite>()
+        .With<LayoutScrapSuite>();
 }
 
 } // namespace standin

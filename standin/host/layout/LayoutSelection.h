@@ -24,6 +24,8 @@ public:
     /// Replacing drops the selected points too.
     void Select(const UIDList& items, Action action, int32 options = 0) override;
     void Refresh(LXIID needed) override;
+    /// Takes the page items of the view's spread, those on top first, that reach into the area.
+    void SelectInRect(IControlView* inView, const LXRect& area, bool16 extend, int32 action) override;
     InterfacePtr<IItemGeometry> QueryHandleAt(IControlView* inView, const LXPoint& point, PointSelector* hit,
                                               int32 options, int32 tolerance) const override;
     InterfacePtr<IItemGeometry> QuerySelectedItemAt(IControlView* inView, const LXPoint& point,
@@ -52,10 +54,25 @@ public:
     bool16 IsPointSelected(const UIDRef& item, const PointSelector& point) const override;
     bool16 IsWholeItemSelected(const UIDRef& item) const override;
     R8Vector<PointSelector> GetSelectedPoints(const UIDRef& item) const override;
+    bool16 IsPathSelected(const UIDRef& item, int32 path) const override;
+    bool16 IsItemInPointSelection(const UIDRef& item) const override { return HasSelectedPoints(item); }
+    bool16 GetOnlySelectedPoint(UIDRef& item, PointSelector* point) const override;
+    bool16 GetOnlySelectedSegment(UIDRef& item, PointSelector* segment) const override;
+    PathSelectionList GetPathSelectionList() const override;
     void SelectPoints(const PathSelectionList& points, bool16 keepItems) override;
     void Reset(bool16 notify) override;
+    void AddPoint(const UIDRef& item, const PointSelector& point, bool16 keepItems) override;
+    void AddPoints(const UIDRef& item, const R8Vector<PointSelector>& points, bool16 keepItems) override;
+    void RemovePoint(const UIDRef& item, const PointSelector& point, bool16 keepItems) override;
+    void RemovePoints(const PathSelectionList& points, bool16 keepItems) override;
 
 private:
+    /// The one selector of the item, or of the only item, whose kind passes the test.
+    bool16 GetOnly(UIDRef& item, PointSelector* found, bool (*wanted)(PathPointIndex)) const;
+    /// Selects the items of the list, each with its points, and no others but those that keep their selection
+    /// without points.
+    void Replace(const PathSelectionList& points, bool keepItems);
+
     /// Never empty.
     struct Points {
         R8Vector<PointSelector> inOrder;

@@ -189,10 +189,58 @@ void PathGeometry::GetOutline(IOutlineInfo* outline) const
     outline->End();
 }
 
-int32 PathGeometry::AddPath()
+PathGeometry::SegmentType PathGeometry::GetSegmentType(int32 path, int32 segment) const
 {
-    Edit().emplace_back();
+    const auto& points = fPaths.at(path).points;
+    const LXPathPoint& from = points.at(segment);
+    const LXPathPoint& to = points.at((segment + 1) % points.size());
+    return from.right == from.anchor && to.left == to.anchor ? kLineSegment : kCurveSegment;
+}
+
+int32 PathGeometry::AddPath(int32 pointsToReserve)
+{
+    Edit().emplace_back().points.reserve(std::max(pointsToReserve, 0));
     return GetPathCount() - 1;
+}
+
+void PathGeometry::TransformPoints(const R8Vector<PointSelector>& points, const LXMatrix& matrix,
+                                   bool16 several)
+{
+    std::vector<OnePath>& paths = Edit();
+    const auto isSelected = [&](int32 path, int32 point, PathPointIndex kind) {
+        return std::ranges::any_of(points, [&](const PointSelector& each) {
+            return each.path == path && each.point == point && each.kind == kind;
+        });
+    };
+    for (const PointSelector& selected : points) {
+        if (selected.path < 0 || selected.path >= LengthOf(paths))
+            continue;
+        auto& pathPoints = paths[selected.path].points;
+        if (selected.point < 0 || selected.point >= LengthOf(pathPoints))
+            continue;
+        LXPathPoint& point = pathPoints[selected.point];
+        switch (selected.kind) {
+        case kAnchorPoint:
+        case kWholePoint: point.TransformPoints(matrix); break;
+        case kLeftDirectionPoint:
+        case kRightDirectionPoint:
+            if (!several || !isSelected(selected.path, selected.point, kAnchorPoint)) {
+                LXPoint& direction = selected.kind == kLeftDirectionPoint ? point.left : point.right;
+                direction = matrix.Transform(direction);
+            }
+            break;
+        case kSegmentAfterPoint: {
+            LXPathPoint& next = pathPoints[(selected.point + 1) % pathPoints.size()];
+            if (!several || !isSelected(selected.path, selected.point, kAnchorPoint))
+                point.TransformPoints(matrix);
+            if (&next != &point &&
+                (!several ||
+                 !isSelected(selected.path, (selected.point + 1) % LengthOf(pathPoints), kAnchorPoint)))
+                next.TransformPoints(matrix);
+            break;
+        }
+        }
+    }
 }
 
 void PathGeometry::SetPoint(int32 path, int32 point, const LXPathPoint& value)
@@ -227,6 +275,32 @@ void LXPathPoint::TransformPoints(const LXMatrix& matrix)
 {
     for (LXPoint* point : {&left, &anchor, &right})
         *point = matrix.Transform(*point);
+}
+
+void LXPathPoint::ModifyPoint(PathPointIndex part, const LXPoint& point, bool16 keepSmooth,
+                              const LXRect* bounds)
+{
+    LXPoint target = point;
+    if (bounds)
+        target.ConstrainTo(*bounds);
+    if (part != kLeftDirectionPoint && part != kRightDirectionPoint) {
+        const LXPoint delta = target - anchor;
+        left += delta;
+        anchor = target;
+        right += delta;
+        return;
+    }
+
+    LXPoint& moved = part == kLeftDirectionPoint ? left : right;
+    LXPoint& other = part == kLeftDirectionPoint ? right : left;
+    moved = target;
+    if (keepSmooth && type == kSmoothPoint && !(moved == anchor)) {
+        const LXPoint away = anchor - moved;
+        const LXPoint otherLeg = other - anchor;
+        const LXReal wanted = std::hypot(otherLeg.x, otherLeg.y);
+        const LXReal length = std::hypot(away.x, away.y);
+        other = anchor + away * (wanted / length);
+    }
 }
 
 bool LXPathPoint::HitTest(const LXRect& rect, PathPointIndex& part, LXReal tolerance) const

@@ -66,6 +66,8 @@ public:
     using CLXUnknown::CLXUnknown;
 
     void SetBox(const LXRect& box);
+    /// Set only for a node without paths.
+    const std::optional<LXRect>& Box() const { return fBox; }
     LXRect GetBoundingBox(const LXMatrix& matrix = {}) const override;
 
 private:
@@ -104,15 +106,18 @@ public:
     int32 GetPathCount() const override { return LengthOf(fPaths); }
     int32 GetPointCount(int32 path) const override { return LengthOf(fPaths.at(path).points); }
     int32 GetSegmentCount(int32 path) const override;
+    SegmentType GetSegmentType(int32 path, int32 segment) const override;
     bool16 IsPathOpen(int32 path) const override { return fPaths.at(path).isOpen; }
     LXPathPoint GetPoint(int32 path, int32 point) const override { return fPaths.at(path).points.at(point); }
     LXRect GetBoundingBox(const LXMatrix& matrix = {}) const override;
     void GetOutline(IOutlineInfo* outline) const override;
 
-    int32 AddPath() override;
+    int32 AddPath(int32 pointsToReserve = 0) override;
     void AppendPoint(int32 path, const LXPathPoint& point) override { Edit().at(path).points.push_back(point); }
     void SetPoint(int32 path, int32 point, const LXPathPoint& value) override;
     void SetPathOpen(int32 path, bool16 open) override { Edit().at(path).isOpen = open; }
+    void TransformPoints(const R8Vector<PointSelector>& points, const LXMatrix& matrix,
+                         bool16 several) override;
     void RemoveAllPaths() override { Edit().clear(); }
 
 private:

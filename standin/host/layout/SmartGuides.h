@@ -35,12 +35,21 @@ struct SmartDimensionData : CLXUnknown<ISmartDimensionData> {
             return found.Length();
         }
 
+        /// Its size, when it has items and lies within 4 of the wanted one.
+        LXReal Near(LXReal wanted) const
+        {
+            constexpr LXReal kReach = 4;
+            return !items.empty() && std::abs(wanted - size) < kReach ? size : 0;
+        }
+
         LXReal size = 0;
         R8Vector<UID> items;
     };
 
     int32 GetItemsOfWidth(LXReal size, UIDList& items) const override { return width.Answer(size, items); }
     int32 GetItemsOfHeight(LXReal size, UIDList& items) const override { return height.Answer(size, items); }
+    LXReal FindWidthMatch(LXReal size) const override { return width.Near(size); }
+    LXReal FindHeightMatch(LXReal size) const override { return height.Near(size); }
 
     Match width;
     Match height;

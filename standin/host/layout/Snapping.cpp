@@ -49,15 +49,27 @@ public:
                 result |= axis;
             }
         };
+        fSnappedTarget = kNoTarget;
         for (const LXRect& guide : GuidesOf(As<Node>(this))) {
+            const int32 before = result;
             snap(kSnappedX, point.x, guide.left, guide.Width());
             snap(kSnappedY, point.y, guide.top, guide.Height());
+            if (result != before)
+                fSnappedTarget = kGuideTarget;
         }
         return result;
     }
 
+    /// The spread's guides are all of one kind of target.
+    static constexpr int32 kGuideTarget = 0;
+    int32 GetSnappedTarget() const override { return fSnappedTarget; }
+    /// Guides are never dragged along.
+    void SetExcludedItems(const UIDList& items) override { fExcluded = items; }
+
 private:
     WeakPtr<IControlView> fView;
+    int32 fSnappedTarget = kNoTarget;
+    UIDList fExcluded;
     bool fIsEnabled = false;
 };
 

@@ -3,6 +3,7 @@
 #include "platform/host/TrackerPrefs.h"
 #include "standin/host/Bosses.h"
 #include "standin/host/Clock.h"
+#include "standin/host/EventLoop.h"
 #include "standin/host/Session.h"
 
 namespace standin {
@@ -90,6 +91,26 @@ struct TrackingViewUtils : CLXUnknown<ITrackingViewUtils> {
 
     void BeginViewTracking(IControlView*) override { ++The<Tracking>().viewTrackingDepth; }
     void EndViewTracking() override { --The<Tracking>().viewTrackingDepth; }
+
+    /// Takes the pointer's input itself, as the host does while it waits; the rest is handled as usual.
+    bool16 WaitForDrag(IEvent* press, LXPoint& point, int32) override
+    {
+        constexpr int32 kDragDistance = 3;
+        const POINT start = press->GetGlobalPoint();
+        EventLoop& loop = The<EventLoop>();
+        for (;;) {
+            const Input input = loop.Take();
+            if (!std::holds_alternative<ksaui::ui::UI_PointerEvent>(input))
+                loop.Dispatch(input);
+            const POINT now = loop.devices.pointer;
+            if (!loop.devices.buttonIsDown)
+                return false;
+            if (std::abs(now.x - start.x) > kDragDistance || std::abs(now.y - start.y) > kDragDistance) {
+                point = LXPoint{now};
+                return true;
+            }
+        }
+    }
 };
 
 struct CursorUtils : CLXUnknown<ICursorUtils> {

@@ -59,6 +59,17 @@ struct DynamicTrackerData : CLXUnknown<IDynamicTrackerData> {
     LXPoint GetStartPoint() const override { return report.start; }
     LXPoint GetCurrentPoint() const override { return report.current; }
     std::optional<CreationGrid> GetGrid() const override { return grid; }
+    void SetGridRows(int32 rows) override { ChangeGrid(&CreationGrid::rows, rows); }
+    void SetGridColumns(int32 columns) override { ChangeGrid(&CreationGrid::columns, columns); }
+    void SetGridFrame(const LXRect& frame) override { ChangeGrid(&CreationGrid::frame, frame); }
+    void SetGridInsets(const LXRect& insets) override { ChangeGrid(&CreationGrid::insets, insets); }
+    void SetHorizontalGutter(LXReal gutter) override { ChangeGrid(&CreationGrid::horizontalGutter, gutter); }
+    void SetVerticalGutter(LXReal gutter) override { ChangeGrid(&CreationGrid::verticalGutter, gutter); }
+    void SetGridDrawn(bool16 drawn) override
+    {
+        isGridDrawn = drawn;
+        grid = drawn ? std::optional{gridSettings} : std::nullopt;
+    }
 
     /// What it was last told.
     struct Report {
@@ -67,7 +78,19 @@ struct DynamicTrackerData : CLXUnknown<IDynamicTrackerData> {
         LXPoint current;
         TrackingEffect effect = kNoEffect;
     } report;
+    /// Shown while it is drawn; a test may also set it itself.
     std::optional<CreationGrid> grid;
+    CreationGrid gridSettings;
+    bool isGridDrawn = false;
+
+private:
+    template <class Value>
+    void ChangeGrid(Value CreationGrid::*field, const Value& value)
+    {
+        gridSettings.*field = value;
+        if (isGridDrawn)
+            grid = gridSettings;
+    }
 };
 
 void InstallTracking();

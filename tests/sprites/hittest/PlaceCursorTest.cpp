@@ -59,6 +59,7 @@ TEST_F(PlaceCursor, OptionAloneReplacesAPictureWithWhatCanBePlacedInto)
     struct Loaded : CLXUnknown<IDocumentPlaceData> {
         using CLXUnknown::CLXUnknown;
         UID GetItemToPlace() const override { return item; }
+        bool16 ForbidsDrawingFromCenter() const override { return false; }
         UID item;
     };
     EXPECT_EQ(At(kOnPicture, 8), 283);
