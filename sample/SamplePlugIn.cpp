@@ -22,6 +22,7 @@
 #include "sample/windows/ScrolledView.h"
 #include "sample/windows/Splitter.h"
 #include "sample/windows/Workspace.h"
+#include "sample/writing/Stories.h"
 #include "standin/toolkit/Desktop.h"
 
 namespace sample {
@@ -54,6 +55,7 @@ void Define()
     DefineSelectableDialogs();
     DefineLoadStylesDialog();
     DefineObjectStylesDialog();
+    DefineStories();
 }
 
 // One scene to a line.

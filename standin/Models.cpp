@@ -30,6 +30,8 @@
 #include "standin/host/styles/StyleTables.h"
 #include "standin/host/swatches/Swatches.h"
 #include "standin/host/text/Story.h"
+#include "standin/host/text/StoryView.h"
+#include "standin/host/text/TextSelection.h"
 #include "standin/host/text/TextUtils.h"
 #include "standin/host/tracking/MouseWatching.h"
 #include "standin/host/tracking/Tools.h"
@@ -81,6 +83,8 @@ void standin::InstallModels()
     InstallTools();
     InstallTracking();
 
-    // It builds on the selection's boss classes.
+    // These build on the selection's boss classes.
     InstallLayout();
+    InstallTextSelection();
+    InstallStoryViews();
 }

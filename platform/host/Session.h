@@ -3,6 +3,7 @@
 #include "platform/host/Unknown.h"
 
 class IActionManager;
+class ISelectionManager;
 class ITrackingState;
 
 /// What the user is working on: the document, view, workspace and selection in front.
@@ -12,6 +13,8 @@ public:
 
     /// The context's object for that interface ID, as that interface; null when it has none.
     virtual ILXUnknown* GetContextInterface(LXIID iid) const = 0;
+    /// Makes the selection, which may be null, that of the context. It is not counted.
+    virtual void SetContextSelection(ISelectionManager* selection) = 0;
 };
 
 /// The running application. Its managers are further interfaces of its boss.
@@ -43,6 +46,8 @@ public:
     virtual IActiveContext* GetActiveContext() const = 0;
     virtual InterfacePtr<IWorkspaceObject> QueryWorkspace() const = 0;
     virtual ITrackingState* GetTrackingState() const = 0;
+    /// The object of the session whose subject announces changes of the session's settings.
+    virtual ILXUnknown* GetSessionObject() const = 0;
 };
 
 /// There is always a session while the library is loaded.

@@ -18,3 +18,19 @@ public:
     virtual UID FindStyleWithShortcut(const IStyleNameTable* table, VirtualKey key,
                                       Modifiers modifiers) const = 0;
 };
+
+/// On a selection: the context in which its shortcuts are looked up.
+class IShortcutContext : public ILXUnknown {
+public:
+    static constexpr LXIID kIID{0xD205};
+};
+
+/// On the application's action component: the shortcuts of each context.
+class IShortcutManager : public ILXUnknown {
+public:
+    static constexpr LXIID kIID{0xD203};
+
+    /// The modifiers are a shortcut's bits.
+    virtual bool16 IsShortcutEnabled(const IShortcutContext* context, VirtualKey key,
+                                     Modifiers modifiers) const = 0;
+};

@@ -2,6 +2,7 @@
 
 #include "platform/host/Session.h"
 #include "platform/host/Subject.h"
+#include "platform/host/selection/SelectionManager.h"
 #include "standin/host/Bosses.h"
 
 #include <map>
@@ -18,6 +19,11 @@ public:
     {
         fObjects[iid] = Peek<ILXUnknown>(object, iid);
         Broadcast(this, GetClass(this), kIID, &iid);
+    }
+
+    void SetContextSelection(ISelectionManager* selection) override
+    {
+        SetContextInterface(ISelectionManager::kIID, selection);
     }
 
     ILXUnknown* GetContextInterface(LXIID iid) const override

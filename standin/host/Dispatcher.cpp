@@ -1,9 +1,11 @@
 #include "standin/host/Dispatcher.h"
 
 #include "platform/host/KeyFocus.h"
+#include "platform/host/selection/SelectionUtils.h"
 #include "platform/toolkit/tree/TreeView.h"
 #include "standin/host/KeyFocusManager.h"
 #include "standin/host/Session.h"
+#include "standin/host/text/TextSelection.h"
 #include "standin/toolkit/Desktop.h"
 #include "standin/toolkit/NodeManager.h"
 
@@ -115,11 +117,18 @@ bool Dispatcher::DeliverKey(IEvent* event)
 
     const bool isTab = event->GetType() == IEvent::kKeyDown && event->GetVirtualKey() == kVirtualTabKey;
     if (!isTab)
-        return false;
+        return HandleTextKey(event);
 
     // The tab character is not for the widget that the key leads to.
     RemoveNextKeyCmd();
     return MoveKeyFocusByTab(/*forward=*/!event->ShiftKeyDown());
+}
+
+bool Dispatcher::HandleTextKey(IEvent* event)
+{
+    const auto selection = UtilsBoss::QueryUtils<ISelectionUtils>()->QueryActiveSelectionManager();
+    const InterfacePtr<ITextKeys> keys{selection};
+    return keys && keys->HandleKey(event);
 }
 
 bool Dispatcher::DeliverPointerEvent(IEvent* event)

@@ -32,6 +32,8 @@ private:
     };
 
     bool DeliverKey(IEvent* event);
+    /// What the host does with a key that nobody took: the active selection's text may delete or move.
+    bool HandleTextKey(IEvent* event);
     bool DeliverPointerEvent(IEvent* event);
     void NoteHovered(IControlView* widget);
 

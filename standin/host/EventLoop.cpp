@@ -76,6 +76,17 @@ Input EventLoop::Take()
     return input;
 }
 
+Input EventLoop::TakeAt(size_t index)
+{
+    if (index >= fQueue.size())
+        Fail("a loop takes input that the user has not given");
+
+    Input input = std::move(fQueue[index].input);
+    fQueue.erase(fQueue.begin() + static_cast<std::ptrdiff_t>(index));
+    Track(devices, input);
+    return input;
+}
+
 void EventLoop::Dispatch(const Input& input)
 {
     if (const auto* pointer = std::get_if<UI_PointerEvent>(&input)) {

@@ -44,6 +44,8 @@ public:
     std::vector<Input> Waiting() const;
     /// The next input, for a loop that handles input itself. Fails when there is none.
     Input Take();
+    /// Takes an input from further back in the queue, as a loop that looks ahead does.
+    Input TakeAt(size_t index);
     void Dispatch(const Input& input);
 
     /// Work that is done once, in the next idle time.

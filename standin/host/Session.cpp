@@ -52,6 +52,7 @@ public:
     IActiveContext* GetActiveContext() const override { return gActiveContext.Get(); }
     InterfacePtr<IWorkspaceObject> QueryWorkspace() const override { return Hold(gWorkspace.Get()); }
     ITrackingState* GetTrackingState() const override { return Peek<ITrackingState>(this); }
+    ILXUnknown* GetSessionObject() const override { return gWorkspace.Get(); }
 };
 
 class ApplicationObject : public CLXUnknown<IApplication> {

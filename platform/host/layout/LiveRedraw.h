@@ -1,7 +1,9 @@
 #pragma once
 
 #include "platform/host/Commands.h"
+#include "platform/host/DataHolders.h"
 #include "platform/host/layout/PageItems.h"
+#include "platform/host/text/TextModel.h"
 
 // What the host offers for bringing a layout up to date while a drag rests.
 
@@ -69,14 +71,4 @@ public:
     virtual void PrepareLiveRedraw(IDataBase* dataBase) = 0;
     /// Those of a page of the spread; may be null.
     virtual InterfacePtr<IGridPrefs> QueryGridPrefs(int32 pageIndex, const ISpread* spread) const = 0;
-};
-
-/// On a story.
-class IStrandPosition : public ILXUnknown {
-public:
-    static constexpr LXIID kIID{0x241};
-    static constexpr int32 kAllText = -1;
-
-    /// Composes the frame's text, up to an index.
-    virtual void Refresh(int32 index, ITextFrame* frame) = 0;
 };

@@ -5,6 +5,7 @@
 
 class ICallback;
 class IGraphicsPort;
+class ITextFrameList;
 
 // A layout is a tree: spreads hold layers, layers hold page items, and items may hold items. Each node has
 // inner coordinates of its own; those of the root's parent are the pasteboard's.
@@ -108,6 +109,12 @@ public:
 
     /// May be null.
     virtual InterfacePtr<ILXUnknown> QueryStory() const = 0;
+    /// The text index at a point of the frame's inner coordinates, -1 for none, and the index that ends the
+    /// frame's text. With nearest, a point beside the text finds its nearest character.
+    virtual LXReal FindIndexAtPoint(const LXPoint& point, bool16 nearest, int32* endIndex,
+                                    bool16 inFrame) const = 0;
+    /// The frames of its story; null without one.
+    virtual InterfacePtr<ITextFrameList> QueryFrameList() const = 0;
 };
 
 /// On a path that can carry text.

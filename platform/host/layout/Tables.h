@@ -68,6 +68,8 @@ public:
     virtual InterfacePtr<ITextFrame> QueryTextFrame() const = 0;
     virtual LXMatrix GetInnerToPasteboardMatrix() const = 0;
     virtual LXRect GetBounds() const = 0;
+    /// The table of which this frame shows a part. Several frames may show one table.
+    virtual UIDRef GetTableRef() const = 0;
     /// Nothing for a cell that is not in this frame.
     virtual std::optional<LXRect> GetCellRect(const GridAddress& address, CellRectKind kind) const = 0;
     /// The cell's policy has its say when the frame's has none. May be null.

@@ -42,10 +42,19 @@ public:
                                  const IDocumentBroadcastMsg* change) = 0;
 };
 
-/// Knows the extensions of a concrete selection's boss.
+/// Knows the extensions of a concrete selection's boss, and starts and stops the boss as a selection.
 class ISelectionBossControl : public ILXUnknown {
 public:
     static constexpr LXIID kIID{0x1DD};
+
+    /// The class of the boss that a text selection hands its suites' work to; kInvalidClass for its own.
+    virtual void SetTextSelectionBossClass(ClassID bossClass) = 0;
+    virtual ClassID GetTextSelectionBossClass() const = 0;
+    virtual void StartSelection() = 0;
+    virtual void StopSelection() = 0;
+    virtual bool16 IsSelectionStarted() const = 0;
+    /// Tells the suites that the change concerns that the selection has changed.
+    virtual void BroadcastChange(const SuiteBroadcastDataList& affected, LXIID protocol, int32 flags) = 0;
 
     /// An extension that is listed and absent is null.
     virtual R8Vector<InterfacePtr<ISelectionExtension>> QueryExtensions() const = 0;

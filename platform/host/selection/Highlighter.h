@@ -5,7 +5,17 @@
 
 class IControlView;
 class IGraphicsContext;
-class ISelectionHighlightMessage;
+class ITextHighlightMessage;
+
+/// What a selection manager's subject announces on kHighlightMessageProtocol.
+class ISelectionHighlightMessage {
+public:
+    /// Null when no text selection changed.
+    virtual ITextHighlightMessage* GetTextMessage() const = 0;
+
+protected:
+    ~ISelectionHighlightMessage() = default;
+};
 
 /// Shows in a view what is selected.
 class ISelectionHighlighter : public ILXUnknown {

@@ -5,6 +5,8 @@
 
 class IControlView;
 class IDocument;
+class IEventHandler;
+struct UIDRef;
 class IItemSelection;
 class IPathPointSelection;
 
@@ -22,6 +24,10 @@ public:
     virtual InterfacePtr<IItemSelection> QueryItemSelection(ISelectionManager* selection) const = 0;
     virtual InterfacePtr<IPathPointSelection> QueryPathPointSelection(ISelectionManager* selection) const = 0;
     virtual InterfacePtr<IDocument> QueryDocument(IDataBase* dataBase) const = 0;
+    /// The selection of the widget whose handler it is, or of a widget around it; null for none.
+    virtual ISelectionManager* GetHandlerSelectionContext(const IEventHandler* handler) const = 0;
+    /// The boss of the selection that the owner's concrete selections serve; null for none.
+    virtual InterfacePtr<ILXUnknown> QueryOwnerSelectionBoss(const UIDRef& owner) const = 0;
 };
 
 template <class Interface>

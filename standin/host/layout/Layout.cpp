@@ -2,6 +2,7 @@
 
 #include "platform/host/ClassPlugIns.h"
 #include "platform/host/layout/Placing.h"
+#include "platform/host/text/TextSelectTarget.h"
 #include "standin/host/Documents.h"
 #include "standin/host/Holder.h"
 #include "standin/host/Session.h"
@@ -126,13 +127,61 @@ public:
     }
 };
 
-/// Its story is named by the IUIDData beside it.
+/// Its story is named by the IUIDData beside it. The story's paragraphs stand one to a line, from the top left
+/// of the frame's box, in characters of the story view's size.
 struct TextContent : CLXUnknown<ITextFrame> {
+    static constexpr LXReal kAdvance = 8;
+    static constexpr LXReal kLineHeight = 16;
+
     using CLXUnknown::CLXUnknown;
 
     InterfacePtr<ILXUnknown> QueryStory() const override
     {
         return Instantiate<ILXUnknown>(Peek<IUIDData>(this)->Get());
+    }
+
+    LXReal FindIndexAtPoint(const LXPoint& point, bool16 nearest, int32* endIndex, bool16) const override
+    {
+        const auto story = Instantiate<ITextModel>(Peek<IUIDData>(this)->Get());
+        const InterfacePtr<IHierarchy> frame{Peek<IHierarchy>(this)->QueryParent()};
+        const auto* geometry = Peek<IItemGeometry>(frame);
+        if (endIndex)
+            *endIndex = story ? story->GetLength() - 1 : -1;
+        if (!story || !geometry)
+            return -1;
+
+        const LXRect box = geometry->GetBoundingBox();
+        if (!nearest && !box.PointIn(point))
+            return -1;
+        const WideString text = story->GetText({0, story->GetLength() - 1});
+        int32 start = 0;
+        for (auto line = static_cast<int32>((point.y - box.top) / kLineHeight); line > 0 && start >= 0;
+             --line) {
+            const int32 end = text.IndexOfWChar(U'\r', start);
+            start = end < 0 ? -1 : end + 1;
+        }
+        if (start < 0)
+            return nearest ? text.CharCount() : -1;
+        const int32 end = text.IndexOfWChar(U'\r', start);
+        const int32 length = (end < 0 ? text.CharCount() : end) - start;
+        return start + std::clamp(static_cast<int32>((point.x - box.left) / kAdvance), 0, length);
+    }
+
+    InterfacePtr<ITextFrameList> QueryFrameList() const override { return InterfacePtr<ITextFrameList>{this}; }
+};
+
+/// A story runs through the one frame that holds its text content.
+struct TextContentFrames : CLXUnknown<ITextFrameList> {
+    using CLXUnknown::CLXUnknown;
+
+    int32 GetFrameCount() const override { return 1; }
+
+    InterfacePtr<ILXUnknown> QueryFrameAt(int32 index) const override
+    {
+        const auto story = Instantiate<ITextModel>(Peek<IUIDData>(this)->Get());
+        if (!story || index < 0 || index >= story->GetLength())
+            return nullptr;
+        return InterfacePtr<ILXUnknown>{Peek<IHierarchy>(this)->QueryParent()};
     }
 };
 
@@ -178,6 +227,7 @@ void DefineNodes()
         .With<Looks>(Looks::kIID, std::nullopt, kGuideStroke, IGraphicsPort::kHairline);
     DefineNode(kTextContentBoss, kNodeBoss, &IBaseHandler::HandleMultiColumnFrameItem)
         .With<TextContent>()
+        .With<TextContentFrames>()
         .With<Holder<IUIDData>>();
     DefineNode(kInlineBoss, kNodeBoss, &IBaseHandler::HandleInlineItem)
         .With<Marker>(kSpecialMoveParentMarkerIID);

@@ -21,6 +21,8 @@ public:
     InterfacePtr<ITextFrame> QueryTextFrame() const override;
     LXMatrix GetInnerToPasteboardMatrix() const override { return InnerToPasteboardMatrix(this); }
     LXRect GetBounds() const override { return Peek<IItemGeometry>(this)->GetBoundingBox(); }
+    /// Its own, unless it shows part of another frame's table.
+    UIDRef GetTableRef() const override { return table.IsValid() ? table : GetUIDRef(this); }
     std::optional<LXRect> GetCellRect(const GridAddress& address, CellRectKind kind) const override;
     std::unique_ptr<HitTestData> HitTest(const LXPoint& point, const HitTestPolicyCallback& framePolicy,
                                          const HitTestPolicyCallback& cellPolicy) const override;
@@ -29,6 +31,7 @@ public:
     const int32 columns;
     ITableModel::Direction direction = ITableModel::kLeftToRight;
     bool barsPlacing = false;
+    UIDRef table;
     /// The cells, counted along the rows, that are waiting for a graphic.
     std::set<GridID> graphicCells;
 };

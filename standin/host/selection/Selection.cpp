@@ -7,6 +7,7 @@
 #include "standin/host/EventLoop.h"
 #include "standin/host/Session.h"
 #include "standin/host/Subject.h"
+#include "standin/host/text/TextSelection.h"
 
 namespace standin {
 
@@ -29,12 +30,16 @@ public:
         case IInternalSelectionMessage::kForObservers: return relay(kSelectionMessageProtocol);
         case IInternalSelectionMessage::kForIntegratorSuite: return relay(message.GetASB_SuiteIID());
         case IInternalSelectionMessage::kHasQueuedMessages: return EmptyQueueWhenIdle(selection.Get());
-        case IInternalSelectionMessage::kHasChanged:
-            relay(kHighlightMessageProtocol);
+        case IInternalSelectionMessage::kHasChanged: {
+            const auto* text = As<TextSelectionData>(Peek<ITextSelectionData>(subject));
+            SelectionHighlightChange highlight{text ? text->GetLastChange() : nullptr};
+            Broadcast(this, change, kHighlightMessageProtocol,
+                      static_cast<ISelectionHighlightMessage*>(&highlight));
             // A selection that has become empty drops its queue, so that news cannot wait for idle time.
             if (!selection->SelectionExists())
                 return relay(kSelectionMessageProtocol);
             return EmptyQueueWhenIdle(selection.Get());
+        }
         }
     }
 
@@ -99,6 +104,13 @@ private:
     bool fFrequentChangeIsPending = false;
 };
 
+/// Which selection manager serves the concrete selections of each owner.
+struct SelectionOwners : HostState {
+    void LetGo() override { owners.clear(); }
+
+    std::vector<std::pair<UIDRef, WeakPtr<ISelectionManager>>> owners;
+};
+
 class SelectionUtils : public CLXUnknown<ISelectionUtils> {
 public:
     using CLXUnknown::CLXUnknown;
@@ -135,6 +147,20 @@ public:
     {
         return QueryDocumentOf(dataBase);
     }
+
+    ISelectionManager* GetHandlerSelectionContext(const IEventHandler* handler) const override
+    {
+        return QueryViewSelectionManager(InterfacePtr<IControlView>{handler}).Get();
+    }
+
+    InterfacePtr<ILXUnknown> QueryOwnerSelectionBoss(const UIDRef& owner) const override
+    {
+        for (const auto& [each, manager] : std::views::reverse(The<SelectionOwners>().owners)) {
+            if (each == owner && manager.Get())
+                return InterfacePtr<ILXUnknown>{manager.Get()};
+        }
+        return nullptr;
+    }
 };
 
 } // namespace
@@ -150,6 +176,8 @@ void SelectionManager::Add(IConcreteSelection* selection, const UIDRef& owner)
     fSelections.push_back(Hold(selection));
     Peek<ISubject>(selection)->AttachObserver(Peek<SelectionRelay>(this), kInternalSelectionProtocol,
                                               SelectionRelay::kIID);
+    if (owner.IsValid())
+        The<SelectionOwners>().owners.emplace_back(owner, this);
     selection->Startup(fDataBase, owner);
 }
 
@@ -186,9 +214,27 @@ InterfacePtr<ISelectionExtension> SelectionExtensions::QueryExtension(LXIID iid)
     return InterfacePtr<ISelectionExtension>{this, iid};
 }
 
-InterfacePtr<SelectionManager> NewSelectionManager(IDataBase* dataBase)
+void SelectionExtensions::StartSelection()
 {
-    auto manager = CreateObject<SelectionManager>(kSelectionManagerBoss);
+    fIsStarted = true;
+}
+
+void SelectionExtensions::StopSelection()
+{
+    fIsStarted = false;
+}
+
+void SelectionExtensions::BroadcastChange(const SuiteBroadcastDataList& affected, LXIID protocol, int32)
+{
+    InternalSelectionMessage message{IInternalSelectionMessage::kForIntegratorSuite, protocol,
+                                     const_cast<SuiteBroadcastDataList*>(&affected), GetClass(this)};
+    Broadcast(this, GetClass(this), kInternalSelectionProtocol,
+              static_cast<IInternalSelectionMessage*>(&message));
+}
+
+InterfacePtr<SelectionManager> NewSelectionManager(IDataBase* dataBase, ClassID bossClass)
+{
+    auto manager = CreateObject<SelectionManager>(bossClass);
     manager->SetDataBase(dataBase);
     return manager;
 }

@@ -45,8 +45,18 @@ public:
     LXIID GetExtensionIID(const ISelectionExtension* extension) const override;
     InterfacePtr<ISelectionExtension> QueryExtension(LXIID iid) const override;
 
+    void SetTextSelectionBossClass(ClassID bossClass) override { fTextSelectionBossClass = bossClass; }
+    ClassID GetTextSelectionBossClass() const override { return fTextSelectionBossClass; }
+    void StartSelection() override;
+    void StopSelection() override;
+    bool16 IsSelectionStarted() const override { return fIsStarted; }
+    /// The suite of the selection manager named by the protocol hears of it, with a pointer to the list.
+    void BroadcastChange(const SuiteBroadcastDataList& affected, LXIID protocol, int32 flags) override;
+
 private:
     R8Vector<LXIID> fIIDs;
+    ClassID fTextSelectionBossClass;
+    bool16 fIsStarted = false;
 };
 
 /// Gives a view a selection of its own.
@@ -67,7 +77,8 @@ private:
 };
 
 /// A manager without concrete selections.
-InterfacePtr<SelectionManager> NewSelectionManager(IDataBase* dataBase = nullptr);
+InterfacePtr<SelectionManager> NewSelectionManager(IDataBase* dataBase = nullptr,
+                                                   ClassID bossClass = kSelectionManagerBoss);
 /// Makes it, or with null none, the selection of the active context, which announces that and does not hold it.
 void SetActiveSelection(const ISelectionManager* selection);
 

@@ -1,9 +1,15 @@
 #include "standin/host/text/TextUtils.h"
 
 #include "platform/host/LineBreaking.h"
+#include "platform/host/TextLines.h"
+#include "platform/host/selection/SelectionUtils.h"
+#include "platform/host/text/TextEditing.h"
+#include "platform/host/text/TextSelection.h"
 #include "standin/host/Bosses.h"
 #include "standin/host/Host.h"
 #include "standin/host/Session.h"
+#include "standin/host/text/Story.h"
+#include "standin/host/text/TextSelection.h"
 
 #include <unicode/brkiter.h>
 
@@ -35,11 +41,59 @@ private:
     std::unique_ptr<icu::BreakIterator> fBreaks;
 };
 
+/// Deleted text is shown; its changes are numbered in the order in which the story keeps them.
+struct DeletedTextUtils : CLXUnknown<IDeletedTextUtils> {
+    using CLXUnknown::CLXUnknown;
+
+    bool16 IsDeletedTextShown() const override { return isShown; }
+
+    int32 GetChangeAt(const ITextModel* model, int32 index, UID* change, int32* start) const override
+    {
+        const auto* story = As<Story>(model);
+        if (!story || index < 0)
+            return -1;
+        const auto& changes = story->Changes();
+        for (int32 number = 0; number < LengthOf(changes); ++number) {
+            const auto& [record, range] = changes[number];
+            if (index < range.start || index >= range.End())
+                continue;
+            if (change)
+                *change = record;
+            if (start)
+                *start = range.start;
+            return number;
+        }
+        return -1;
+    }
+
+    bool16 isShown = true;
+};
+
 } // namespace
+
+void TextTargetUtils::GetTargetRange(int32* start, int32* end, IControlView*, int32) const
+{
+    const auto selection = UtilsBoss::QueryUtils<ISelectionUtils>()->QueryActiveSelectionManager();
+    const TextSelectionData* data = TextSelectionDataOf(selection);
+    const RangeData range = data ? data->GetRange() : RangeData{};
+    if (start)
+        *start = range.start;
+    if (end)
+        *end = range.end;
+}
+
+int32 TextTargetUtils::GetStoryIndex(const ITextLines* lines, const ITextModel* model) const
+{
+    for (int32 story = 0; lines && model && story < lines->GetStoryCount(); ++story) {
+        if (Instantiate<ITextModel>(lines->GetStoryRef(story)) == model)
+            return story;
+    }
+    return -1;
+}
 
 void InstallTextUtils()
 {
-    DefineBoss(kUtilsBoss).With<TextUtils>();
+    DefineBoss(kUtilsBoss).With<TextUtils>().With<TextTargetUtils>().With<DeletedTextUtils>();
 }
 
 } // namespace standin

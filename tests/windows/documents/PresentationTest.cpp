@@ -7,6 +7,7 @@
 #include "standin/host/Documents.h"
 #include "standin/host/Screens.h"
 #include "standin/host/Session.h"
+#include "standin/host/text/TextUtils.h"
 #include "standin/host/tracking/Tracking.h"
 #include "standin/palette/PaletteTree.h"
 #include "tests/support/HostTest.h"
@@ -253,8 +254,8 @@ TEST_F(Presentations, ContentFillsTheDocumentWidgetWhereverThatIs)
 TEST_F(Presentations, AreFoundByHowTheyShowTheirStories)
 {
     using Presentation = IDocumentPresentation*;
-    struct StoryModes : CLXUnknown<ITextTargetUtils> {
-        using CLXUnknown::CLXUnknown;
+    struct StoryModes : TextTargetUtils {
+        using TextTargetUtils::TextTargetUtils;
         bool16 InGalleyOrStory(Presentation asked) const override { return asked != layout; }
         bool16 InGalley(Presentation asked) const override { return asked == galley; }
         bool16 InStory(Presentation asked) const override { return asked == story; }
