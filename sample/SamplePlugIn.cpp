@@ -7,6 +7,7 @@
 #include "sample/dialogs/MarginsDialog.h"
 #include "sample/dialogs/SelectableDialogs.h"
 #include "sample/dialogs/objectstyles/ObjectStylesDialog.h"
+#include "sample/editing/TransformTrackers.h"
 #include "sample/fields/Fields.h"
 #include "sample/layout/Layout.h"
 #include "sample/lists/NameList.h"
@@ -36,6 +37,7 @@ void Define()
     DefineControls();
     DefineFields();
     DefineLayout();
+    DefineTransformTrackers();
     DefineLists();
     DefineNameList();
     DefineOutline();

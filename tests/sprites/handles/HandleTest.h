@@ -16,6 +16,9 @@ inline void PrintTo(const PointSelector& hit, std::ostream* out)
 /// Looks at the handles in a layout window, and points at them.
 class HandleTest : public HostTest {
 protected:
+    /// Without the sample's trackers of page items: each test registers those that it wants.
+    HandleTest() { The<Tracking>().trackers.clear(); }
+
     const RGB kInk = ToRGB(kLayerBlue);
     static constexpr RGB kPaper = 0xFFFFFF;
 

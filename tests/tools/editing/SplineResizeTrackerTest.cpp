@@ -1,0 +1,122 @@
+#include "sample/editing/TransformTrackers.h"
+#include "tests/tools/tracking/DragTest.h"
+#include "tools/tracking/CTracker.h"
+
+namespace {
+
+constexpr PointSelector Anchor(int32 point)
+{
+    return {0, point, kAnchorPoint};
+}
+
+struct HandedTracker : CTracker {
+    HandedTracker(ILXUnknown* boss, DragTest* test) : CTracker(boss), test(test) {}
+
+    bool16 DoBeginTracking(IEvent*) override
+    {
+        test->Note("handed", fStartPoint);
+        test->tracker = this;
+        return true;
+    }
+
+    DragTest* test;
+};
+
+constexpr ClassID kHandedTrackerBoss = ClassID::Named("HandedTrackerBoss");
+constexpr ClassID kLockedObjectTrackerKind{0x1D065};
+
+/// An open path of three points, the first of which is smooth, with its direction points 20 to either side.
+struct SplineResizeTracker : DragTest {
+    SplineResizeTracker() { ChooseTool(kDirectSelectionToolBoss); }
+
+    LXPathPoint Point(const ILXUnknown* item, int32 index) const
+    {
+        return Peek<IPathGeometry>(item)->GetPoint(0, index);
+    }
+    LXPoint AnchorOf(const ILXUnknown* item, int32 index) const { return Point(item, index).anchor; }
+    int32 ItemCount() const { return LengthOf(layout.layer->Children()); }
+    const Node* Newest() const { return layout.layer->Children().back().Get(); }
+
+    CommandProcessor& commands = The<CommandProcessor>();
+    Node* path = AddPath(layout.layer,
+                         {{{80, 100}, {100, 100}, {120, 100}, kSmoothPoint},
+                          LXPathPoint::Plain({200, 100}),
+                          LXPathPoint::Plain({200, 200})},
+                         /*isOpen=*/true);
+};
+
+TEST_F(SplineResizeTracker, ShiftKeepsAnAnchorOnTheAxesAndDiagonals)
+{
+    layout.SelectPoints(path, {Anchor(0)});
+    user.Press(At(100, 100));
+    user.MoveTo(At(120, 115), kShiftModifier);
+    user.MoveTo(At(140, 130), kShiftModifier);
+    user.Release(kShiftModifier);
+
+    EXPECT_EQ(AnchorOf(path, 0), LXPoint(130, 130));
+    EXPECT_EQ(Point(path, 0).right, LXPoint(150, 130)) << "the direction points go along";
+    EXPECT_EQ(AnchorOf(path, 1), LXPoint(200, 100));
+    EXPECT_EQ(commands.UndoStepNames().size(), 1u);
+    ExpectNothingLeftOfTheDrag();
+}
+
+TEST_F(SplineResizeTracker, HeldWithOptionMovesOneDuplicateOfThePoints)
+{
+    for (const bool escapes : {false, true}) {
+        layout.SelectPoints(path, {Anchor(0)});
+        user.Press(At(100, 100), kOptionModifier);
+        user.Wait(The<Tracking>().holdDelay);
+        for (const LXReal x : {110, 120, 130, 140, 150})
+            user.MoveTo(At(x, 120), kOptionModifier);
+        if (escapes)
+            user.Key(kVirtualEscapeKey, kOptionModifier);
+        user.Release(kOptionModifier);
+
+        EXPECT_EQ(AnchorOf(path, 0), LXPoint(100, 100)) << escapes;
+        ASSERT_EQ(ItemCount(), escapes ? 1 : 2);
+        if (!escapes) {
+            EXPECT_EQ(AnchorOf(Newest(), 0), LXPoint(150, 120));
+            EXPECT_EQ(AnchorOf(Newest(), 1), LXPoint(200, 100));
+        }
+        ExpectNothingLeftOfTheDrag();
+        if (!escapes)
+            commands.Undo();
+    }
+}
+
+TEST_F(SplineResizeTracker, ADirectionPointDroppedOnItsAnchorIsRetracted)
+{
+    layout.SelectPoints(path, {Anchor(0)});
+    user.Press(At(120, 100));
+    user.MoveTo(At(140, 110));
+    user.MoveTo(At(102, 101));
+    EXPECT_TRUE(The<Cursors>().Current().id & kSnappedCursorBit) << "it shows that it has snapped";
+    user.Release();
+
+    const LXPathPoint edited = Point(path, 0);
+    EXPECT_EQ(edited.right, edited.anchor);
+    EXPECT_EQ(edited.left, LXPoint(80, 100));
+    EXPECT_EQ(edited.type, kCornerPoint);
+    ExpectNothingLeftOfTheDrag();
+
+    user.Press(At(80, 100));
+    user.MoveTo(At(101, 99));
+    user.MoveTo(At(60, 90));
+    user.Release();
+    EXPECT_EQ(Point(path, 0).left, LXPoint(60, 90)) << "leaving the anchor again";
+}
+
+TEST_F(SplineResizeTracker, APressOnALockedPathIsHandedToTheLockedObjectTracker)
+{
+    DefineBoss(kHandedTrackerBoss).Like(kTrackerBoss).With<HandedTracker>(ITracker::kIID, this);
+    The<Tracking>().Register(kLayoutViewBoss, kLockedObjectTrackerKind, kHandedTrackerBoss);
+    As<ItemLock>(Peek<IItemLock>(path))->isLocked = true;
+    layout.SelectPoints(path, {Anchor(0)});
+
+    user.Drag(At(100, 100), At(140, 130));
+    EXPECT_THAT(Heard(), ElementsAre("handed (100, 100)"));
+    EXPECT_EQ(AnchorOf(path, 0), LXPoint(100, 100));
+    ExpectNothingLeftOfTheDrag();
+}
+
+} // namespace
