@@ -6,6 +6,7 @@
 #include "sample/layout/Layout.h"
 #include "sprites/feedback/CSprite.h"
 #include "standin/host/Holder.h"
+#include "standin/host/layout/ItemCommands.h"
 #include "tools/editing/ShiftConstraint.h"
 #include "tools/editing/SplineResizeTracker.h"
 
@@ -116,8 +117,9 @@ protected:
             UtilsBoss::QueryUtils<IHandleShapeUtils>()->GetHandleKind(data->GetHandleID(), geometry);
         const LXPoint from = box.GetPoint(handle);
         const LXPoint fixed = box.GetPoint(Opposite(handle));
-        const LXPoint scale{MovesAlong(from.x, fixed.x, point.x, handle != LXRect::kTop && handle != LXRect::kBottom),
-                            MovesAlong(from.y, fixed.y, point.y, handle != LXRect::kLeft && handle != LXRect::kRight)};
+        const LXPoint scale{
+            MovesAlong(from.x, fixed.x, point.x, handle != LXRect::kTop && handle != LXRect::kBottom),
+            MovesAlong(from.y, fixed.y, point.y, handle != LXRect::kLeft && handle != LXRect::kRight)};
         return LXMatrix::Translation(kZeroPoint - fixed) * LXMatrix::Scaling(scale.x, scale.y) *
                LXMatrix::Translation(fixed);
     }

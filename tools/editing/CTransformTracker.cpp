@@ -142,7 +142,7 @@ bool16 CTransformTracker::IsReferencePointPress(bool16 option)
 }
 
 InterfacePtr<ITracker> CTransformTracker::QueryReferencePointTracker(ISelectionManager* selection,
-                                                                      bool16 option)
+                                                                     bool16 option)
 {
     const auto registry = QuerySessionService<ITrackerRegistry>();
     const auto suite = QueryReferencePointSuite(selection);
@@ -277,7 +277,8 @@ UIDList CTransformTracker::GetItemsToTransform(bool16 filter)
     if (!fItemsCollected) {
         const auto selection = QueryViewSelection(fControlView);
         if (const auto suite = QuerySelectionInterface<ILayoutSelectionSuite>(selection); selection && suite)
-            fSelectedItems = suite->GetItemList(this, ILayoutSelectionSuite::kSelectedItems, kInvalidInterfaceID);
+            fSelectedItems =
+                suite->GetItemList(this, ILayoutSelectionSuite::kSelectedItems, kInvalidInterfaceID);
         fItemsToTransform = fSelectedItems;
 
         const auto points = UtilsBoss::QueryUtils<ISelectionUtils>()->QueryPathPointSelection(selection);

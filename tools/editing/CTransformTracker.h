@@ -2,8 +2,8 @@
 
 #include "platform/host/Commands.h"
 #include "platform/host/ReferencePoint.h"
-#include "platform/host/layout/LayoutSelection.h"
 #include "platform/host/layout/ItemCommands.h"
+#include "platform/host/layout/LayoutSelection.h"
 #include "tools/tracking/CLayoutTracker.h"
 
 class IGraphicsContext;

@@ -58,8 +58,8 @@ InterfacePtr<ICommand> CTransformTracker::QueryDuplicateCommand()
     if (!selection || !suite)
         return nullptr;
 
-    const auto kind =
-        fIsPathPointsTransformation ? ILayoutSelectionSuite::kSelectedItems : ILayoutSelectionSuite::kOutermostItems;
+    const auto kind = fIsPathPointsTransformation ? ILayoutSelectionSuite::kSelectedItems
+                                                  : ILayoutSelectionSuite::kOutermostItems;
     fDuplicateCommand = CreateDuplicateCommand(suite->GetItemList(this, kind, kInvalidInterfaceID));
     fHasDuplicated = false;
     return fDuplicateCommand;

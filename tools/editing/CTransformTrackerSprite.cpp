@@ -62,8 +62,8 @@ void CTransformTracker::DestroySprite(const LXMatrix& matrix)
 
 void CTransformTracker::InitializePathSprite(bool16 withSelection)
 {
-    const auto points = UtilsBoss::QueryUtils<ISelectionUtils>()->QueryPathPointSelection(
-        QueryViewSelection(fControlView));
+    const auto points =
+        UtilsBoss::QueryUtils<ISelectionUtils>()->QueryPathPointSelection(QueryViewSelection(fControlView));
     const InterfacePtr<IPathGeometry> spritePaths{this};
     if (!points || !spritePaths)
         return;
@@ -145,6 +145,7 @@ void CTransformTracker::AddBoxOutline(const UIDRef& item, bool16 withSelection)
     const InterfacePtr<IPathPointData> spriteSelection{this};
     if (withSelection && spriteSelection) {
         for (int32 corner = 0; corner < int32{std::size(kBoxCorners)}; ++corner)
-            spriteSelection->AddPointSelector({item.dataBase, kInvalidUID}, {added, corner, kAnchorPoint, kInvalidClass});
+            spriteSelection->AddPointSelector({item.dataBase, kInvalidUID},
+                                              {added, corner, kAnchorPoint, kInvalidClass});
     }
 }

@@ -156,7 +156,8 @@ void SplineResizeTracker::AdjustFirstPoint(IEvent* event, const PointSelector& h
         return;
 
     const int32 next = (handle.point + 1) % paths->GetPointCount(handle.path);
-    const LXPoint p1 = TransformInnerPointToPasteboard(paths, paths->GetPoint(handle.path, handle.point).anchor);
+    const LXPoint p1 =
+        TransformInnerPointToPasteboard(paths, paths->GetPoint(handle.path, handle.point).anchor);
     const LXPoint p2 = TransformInnerPointToPasteboard(paths, paths->GetPoint(handle.path, next).anchor);
     LXPoint pressed;
     GlobalToPasteboard(event->GetGlobalPoint(), pressed);
@@ -301,7 +302,7 @@ void SplineResizeTracker::AddNeighbourhood(const UIDRef& item, const PointSelect
 
     if (!withSelection)
         return;
-    const PathPointIndex part = isSegment                 ? kSegmentAfterPoint
+    const PathPointIndex part = isSegment                  ? kSegmentAfterPoint
                                 : IsDirectionPointResize() ? fHandle.kind
                                                            : around.kind;
     const int32 dragged = isSegment ? at - first : (at - first + count) % count;
@@ -377,8 +378,8 @@ void SplineResizeTracker::EditDirectionPoint(const LXPoint& point, bool16 shift)
 
         const auto panorama = QueryPanorama(fControlView);
         const LXReal reach = kRetractDistance / (panorama ? panorama->GetXScaleFactor(/*stored=*/1) : 1.0);
-        const bool onAnchor = std::abs(edited.anchor.x - moved.x) <= reach &&
-                              std::abs(edited.anchor.y - moved.y) <= reach;
+        const bool onAnchor =
+            std::abs(edited.anchor.x - moved.x) <= reach && std::abs(edited.anchor.y - moved.y) <= reach;
         if (onAnchor) {
             moved = edited.anchor;
             fSnapResult = ISnapTo::kBothAxes;
@@ -539,7 +540,8 @@ InterfacePtr<ICommand> SplineResizeTracker::CreateTransformCommand()
     if (const InterfacePtr<IPathPointData> data{command})
         data->SetPathSelection(points->GetPathSelectionList());
     if (const InterfacePtr<ITransformCmdData> data{command})
-        data->SetTransform(MatrixRecord{}, TransformReference{}, {MatrixRecord::kPlainMatrix, LXMatrix::Translation(fLastDelta)});
+        data->SetTransform(MatrixRecord{}, TransformReference{},
+                           {MatrixRecord::kPlainMatrix, LXMatrix::Translation(fLastDelta)});
     if (const InterfacePtr<ITransformOptionsData> options{command})
         options->Set(/*kind=*/3, /*options=*/0, {3, LXMatrix{}});
     return command;

@@ -4,8 +4,8 @@
 
 /// Reshapes a path item from one of its path handles, which the boss's IResizeTrackerData names with the item.
 ///
-/// At the press it adjusts the path-point selection (Shift adds to it or takes from it), and hands a locked item
-/// that is not duplicated to the locked-object tracker. Then the handle decides the drag:
+/// At the press it adjusts the path-point selection (Shift adds to it or takes from it), and hands a locked
+/// item that is not duplicated to the locked-object tracker. Then the handle decides the drag:
 /// - An anchor, a segment or a whole path: the selected points move by the drag's offset, which Shift keeps to
 ///   the axes and the diagonals. The feedback is a path sprite of the outlines with the points moved. Once the
 ///   press has been held, each step is applied to the document instead (duplicating first with Option/Alt),
@@ -14,7 +14,8 @@
 ///   its anchor it is retracted; Option/Alt makes the point a corner; Space moves the whole point.
 /// Either way the drag is one undo step.
 ///
-/// The boss also needs a sprite, a path geometry, an IDraggedPoint and an IPathPointData, which the sprite reads.
+/// The boss also needs a sprite, a path geometry, an IDraggedPoint and an IPathPointData, which the sprite
+/// reads.
 class GIZMOTRAY_EXPORT SplineResizeTracker : public CTransformTracker {
 public:
     explicit SplineResizeTracker(ILXUnknown* boss);
@@ -87,7 +88,8 @@ private:
     void MovePoints(ICommand* command);
     void MoveSpritePoints();
     bool16 WantsPathSelection(ICommand* command) const;
-    void AddNeighbourhood(const UIDRef& item, const PointSelector& around, bool16 isSegment, bool16 withSelection);
+    void AddNeighbourhood(const UIDRef& item, const PointSelector& around, bool16 isSegment,
+                          bool16 withSelection);
     /// The point of the sprite's path that is being dragged; nothing when it names none.
     std::optional<PointSelector> GetDraggedPoint() const;
 };

@@ -288,31 +288,6 @@ private:
     }
 };
 
-struct PathPointData : CLXUnknown<IPathPointData> {
-    using CLXUnknown::CLXUnknown;
-
-    void SetPathSelection(const PathSelectionList& points) override { selection = points; }
-    const PathSelectionList& GetPathSelection() const override { return selection; }
-
-    R8Vector<PointSelector> GetPointSelectors(const UIDRef& item) const override
-    {
-        const auto entry = std::ranges::find_if(selection, [&](const auto& each) { return each.key == item; });
-        return entry == selection.end() ? R8Vector<PointSelector>{} : entry->value;
-    }
-
-    void AddPointSelector(const UIDRef& item, const PointSelector& point) override
-    {
-        auto entry = std::ranges::find_if(selection, [&](const auto& each) { return each.key == item; });
-        if (entry == selection.end())
-            entry = selection.insert(selection.end(), {item, {}});
-        entry->value.push_back(point);
-    }
-
-    void Clear() override { selection.clear(); }
-
-    PathSelectionList selection;
-};
-
 struct TransformCmdData : CLXUnknown<ITransformCmdData> {
     using CLXUnknown::CLXUnknown;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/host/ReferencePoint.h"
+#include "platform/host/layout/ItemCommands.h"
 #include "standin/host/Host.h"
 
 #include <map>
@@ -22,6 +23,32 @@ struct EditState : HostState {
     int32 selectionChanges = 0;
 
     void CheckAtRest() override;
+};
+
+/// Also serves a tracker's boss, for the points that its sprite shows as selected.
+struct PathPointData : CLXUnknown<IPathPointData> {
+    using CLXUnknown::CLXUnknown;
+
+    void SetPathSelection(const PathSelectionList& points) override { selection = points; }
+    const PathSelectionList& GetPathSelection() const override { return selection; }
+
+    R8Vector<PointSelector> GetPointSelectors(const UIDRef& item) const override
+    {
+        const auto entry = std::ranges::find_if(selection, [&](const auto& each) { return each.key == item; });
+        return entry == selection.end() ? R8Vector<PointSelector>{} : entry->value;
+    }
+
+    void AddPointSelector(const UIDRef& item, const PointSelector& point) override
+    {
+        auto entry = std::ranges::find_if(selection, [&](const auto& each) { return each.key == item; });
+        if (entry == selection.end())
+            entry = selection.insert(selection.end(), {item, {}});
+        entry->value.push_back(point);
+    }
+
+    void Clear() override { selection.clear(); }
+
+    PathSelectionList selection;
 };
 
 /// The commands of platform/host/layout/ItemCommands.h and the utilities around them.

@@ -84,7 +84,7 @@ public:
     bool16 HasPosition() const override { return GetItemCount() > 0; }
 };
 
-/// Page items go to no clipboard here; they can only be duplicated, unless they are locked.
+/// Page items go to no clipboard here; they can only be duplicated, locked ones too, whose copies are not.
 class LayoutScrapSuite : public CLXUnknown<IScrapSuite> {
 public:
     using CLXUnknown::CLXUnknown;
@@ -97,7 +97,7 @@ public:
     bool16 CanDuplicate() const override
     {
         const ItemSelection* selection = ItemSelectionIn(this);
-        return selection && !selection->Items().empty() && !AreItemsAllLocked(selection->Items());
+        return selection && !selection->Items().empty();
     }
     bool16 CanDeselectAll() const override
     {

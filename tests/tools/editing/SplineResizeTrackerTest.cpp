@@ -27,8 +27,6 @@ constexpr ClassID kLockedObjectTrackerKind{0x1D065};
 
 /// An open path of three points, the first of which is smooth, with its direction points 20 to either side.
 struct SplineResizeTracker : DragTest {
-    SplineResizeTracker() { ChooseTool(kDirectSelectionToolBoss); }
-
     LXPathPoint Point(const ILXUnknown* item, int32 index) const
     {
         return Peek<IPathGeometry>(item)->GetPoint(0, index);
@@ -91,19 +89,23 @@ TEST_F(SplineResizeTracker, ADirectionPointDroppedOnItsAnchorIsRetracted)
     user.MoveTo(At(140, 110));
     user.MoveTo(At(102, 101));
     EXPECT_TRUE(The<Cursors>().Current().id & kSnappedCursorBit) << "it shows that it has snapped";
+    user.MoveTo(At(101, 102));
+    user.MoveTo(At(130, 120));
     user.Release();
+    EXPECT_EQ(Point(path, 0).right, LXPoint(130, 120));
+    EXPECT_EQ(Point(path, 0).type, kSmoothPoint) << "leaving the anchor again undoes the retraction";
 
-    const LXPathPoint edited = Point(path, 0);
-    EXPECT_EQ(edited.right, edited.anchor);
-    EXPECT_EQ(edited.left, LXPoint(80, 100));
-    EXPECT_EQ(edited.type, kCornerPoint);
+    layout.SelectPoints(path, {Anchor(0)});
+    user.Press(At(130, 120));
+    user.MoveTo(At(140, 110));
+    user.MoveTo(At(102, 101));
+    user.Release();
+    const LXPathPoint retracted = Point(path, 0);
+    EXPECT_EQ(retracted.right, retracted.anchor);
+    EXPECT_EQ(retracted.left, LXPoint(80, 100));
+    EXPECT_EQ(retracted.type, kCornerPoint);
+    EXPECT_EQ(commands.UndoStepNames().size(), 2u);
     ExpectNothingLeftOfTheDrag();
-
-    user.Press(At(80, 100));
-    user.MoveTo(At(101, 99));
-    user.MoveTo(At(60, 90));
-    user.Release();
-    EXPECT_EQ(Point(path, 0).left, LXPoint(60, 90)) << "leaving the anchor again";
 }
 
 TEST_F(SplineResizeTracker, APressOnALockedPathIsHandedToTheLockedObjectTracker)

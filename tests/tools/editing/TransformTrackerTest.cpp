@@ -1,3 +1,4 @@
+#include "platform/host/layout/ItemCommands.h"
 #include "platform/host/layout/ItemUtils.h"
 #include "platform/host/tracking/ToolCursors.h"
 #include "sample/editing/TransformTrackers.h"
