@@ -174,8 +174,9 @@ void DefineLayout()
     DefineBoss(kSplineBoss).With<CRectHandleShape>().With<PathHandleShape>(kPathHandleShapeIID);
     DefineBoss(kGroupBoss).With<CRectHandleShape>();
     DefineBoss(kImageBoss).With<CGraphicHandleShape>();
-    for (const ClassID handler : {kSelectionHitTestBoss, kDirectSelectionHitTestBoss, kPlaceTargetHitTestBoss,
-                                  kPlaceBehaviorHitTestBoss, kTableHitTestBoss})
+    for (const ClassID handler :
+         {kSelectionHitTestBoss, kDirectSelectionHitTestBoss, kPlaceTargetHitTestBoss,
+          kPlaceBehaviorHitTestBoss, kTableHitTestBoss, kTableFrameHitTestBoss, kTextHitTestBoss})
         DefineBoss(handler).Like(kHitTestBoss).With<BaseHitTestHandlerImpl>();
 
     DefineBoss(kLayoutSelectionBoss).With<LayoutSelection>();

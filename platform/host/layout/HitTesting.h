@@ -130,6 +130,10 @@ inline constexpr ClassID kDirectSelectionHitTestBoss{0x1D07A};
 inline constexpr ClassID kPlaceTargetHitTestBoss{0x1D07E};
 inline constexpr ClassID kPlaceBehaviorHitTestBoss{0x1D088};
 inline constexpr ClassID kTableHitTestBoss{0x1D329};
+/// Finds the frames of tables.
+inline constexpr ClassID kTableFrameHitTestBoss{0x10530};
+/// Finds the frames that hold text.
+inline constexpr ClassID kTextHitTestBoss{0x1D07C};
 
 /// On a layout view.
 class IPageItemHitTest : public ILXUnknown {

@@ -102,6 +102,13 @@ Table* AddTable(Node* parent, const LXRect& box, int32 rows, int32 columns)
     return Put<Table>(frame, Table::kIID, rows, columns);
 }
 
+Table* ContinueTable(Node* parent, const LXRect& box, const Table* table)
+{
+    Table* next = AddTable(parent, box, table->rows, table->columns);
+    next->table = table->GetTableRef();
+    return next;
+}
+
 void InstallTables()
 {
     DefineBoss(kGraphicCellContentBoss).With<EmptyGraphicCell>();

@@ -38,6 +38,8 @@ public:
 
 /// The parent may be the text content of a frame.
 Table* AddTable(Node* parent, const LXRect& box, int32 rows, int32 columns);
+/// A further frame of the table, with as many cells.
+Table* ContinueTable(Node* parent, const LXRect& box, const Table* table);
 
 void InstallTables();
 

@@ -1,0 +1,112 @@
+#include "platform/host/ClassPlugIns.h"
+#include "platform/host/DataHolders.h"
+#include "platform/toolkit/Nodes.h"
+#include "standin/host/Holder.h"
+#include "standin/host/layout/Table.h"
+#include "tests/tools/tracking/DragTest.h"
+#include "writing/layout/CTableTracker.h"
+
+namespace {
+
+/// The frame of a press outside every table.
+UIDRef gPressedFrame;
+
+/// Notes each hook, and the frame that the drag is in. A step outside that frame tries to follow the table.
+struct NotingTableTracker : CTableTracker {
+    NotingTableTracker(ILXUnknown* boss, DragTest* test) : CTableTracker(boss), test(test)
+    {
+        test->tracker = this;
+    }
+
+    void StartTableTracking(const LXPoint& point) override { test->Note("start", point); }
+
+    void ContinueTableTracking(const LXPoint& point, bool16 moved) override
+    {
+        const auto frame = QueryTableFrame();
+        if (frame && !frame->GetInnerToPasteboardMatrix().Transform(frame->GetBounds()).PointIn(point))
+            QueryNewTableFrame(point);
+        test->Note(moved ? "drag" : "still", point);
+    }
+
+    void EndTableTracking(const LXPoint& point) override { test->Note("end", point); }
+
+    void CleanupTracking() override { test->Note("cleanup", {}); }
+
+    /// The frame that the boss holds; at first, the one pressed.
+    InterfacePtr<ITableFrame> QueryTableFrame() override
+    {
+        auto* holder = Peek<IUIDData>(this);
+        if (!holder->Get().IsValid()) {
+            const InterfacePtr<IPageItemHitTest> test{fControlView};
+            const InterfacePtr<ITableFrame> pressed{
+                test->QueryItemAt(fStartPoint, kTableFrameHitTestBoss, kAnyInterfaceIID, 0)};
+            holder->Set(pressed ? GetUIDRef(pressed) : gPressedFrame);
+        }
+        return Instantiate<ITableFrame>(holder->Get());
+    }
+
+    UIDRef Frame() const { return Peek<IUIDData>(this)->Get(); }
+
+    using CTableTracker::DoGetTextLoc;
+    using CTableTracker::fInverseFrameMatrix;
+    using CTableTracker::fShiftKeyDown;
+
+    DragTest* test;
+};
+
+struct TableTracker : DragTest {
+    TableTracker() { UseTracker<NotingTableTracker>().With<Holder<IUIDData>>(); }
+    ~TableTracker() override { gPressedFrame = {}; }
+
+    NotingTableTracker& Running() { return *As<NotingTableTracker>(tracker.Get()); }
+
+    Table* first = AddTable(layout.layer, {20, 20, 120, 100}, 2, 2);
+    Table* next = ContinueTable(layout.layer, {200, 20, 300, 100}, first);
+    Table* other = AddTable(layout.layer, {20, 180, 120, 260}, 2, 2);
+};
+
+TEST_F(TableTracker, FollowsItsTableIntoAnotherFrameButNotIntoAnotherTable)
+{
+    user.Press(At(50, 50), kShiftModifier);
+    EXPECT_TRUE(Running().fShiftKeyDown);
+    user.MoveTo(At(250, 50));
+    EXPECT_EQ(Running().Frame(), GetUIDRef(next));
+    user.MoveTo(At(50, 220));
+    EXPECT_EQ(Running().Frame(), GetUIDRef(next)) << "another table";
+    user.Release();
+    EXPECT_THAT(Heard(), ElementsAre("start (50, 50)", "drag (250, 50)", "drag (50, 220)", "end (50, 220)"));
+    ExpectNothingLeftOfTheDrag();
+}
+
+TEST_F(TableTracker, KeepsThePressInsideItsFrameAndStepsWhenOptionChanges)
+{
+    gPressedFrame = GetUIDRef(first);
+    user.Press(At(10, 50));
+    user.KeyDown(kVirtualOptionAltKey);
+    user.Release();
+    EXPECT_THAT(Heard(), ElementsAre("start (20, 50)", "still (10, 50)", "end (10, 50)"));
+    ExpectNothingLeftOfTheDrag();
+}
+
+TEST_F(TableTracker, ADragWithoutAStepGetsOneAtItsStart)
+{
+    user.MoveTo(At(50, 50));
+    const auto made = QuerySessionService<ITrackerRegistry>()->QueryTracker(kLayoutViewBoss, kPlainToolBoss);
+    made->SetupTracker(layout.view);
+    KSEvent press{IEvent::kLButtonDn};
+    KSEvent release{IEvent::kLButtonUp};
+    ASSERT_TRUE(made->BeginTracking(&press));
+    made->EndTracking(&release);
+    made->DisableTracking();
+    EXPECT_THAT(Heard(), ElementsAre("start (50, 50)", "still (50, 50)", "end (50, 50)"));
+}
+
+TEST_F(TableTracker, AnAbortCleansUpFirst)
+{
+    user.Press(At(50, 50));
+    user.Key(kVirtualEscapeKey);
+    EXPECT_THAT(Heard(), ElementsAre("start (50, 50)", "cleanup (0, 0)"));
+    ExpectNothingLeftOfTheDrag();
+}
+
+} // namespace
