@@ -1,0 +1,225 @@
+#include "writing/view/BaseWritingObserver.h"
+
+#include "platform/host/Document.h"
+#include "platform/host/Session.h"
+#include "platform/host/TextLines.h"
+#include "platform/host/text/StoryView.h"
+#include "platform/host/text/TextEditing.h"
+#include "platform/host/text/TextModel.h"
+#include "platform/toolkit/IControlView.h"
+
+namespace {
+
+/// Where a row's subject comes from.
+enum class Source {
+    kStory,         ///< each shown story that the owning object lists
+    kSessionObject, ///< the session's object
+    kSession,
+    kRelated,   ///< the object related to the owning object
+    kOwner,     ///< the widget's owning object
+    kDocObject, ///< the observed object of the owning object's database
+    kOwnBoss,
+};
+
+/// One attachment. Without a kind it takes the plain form; a row that is tested plain asks in the plain form
+/// whether it is attached, and attaches with its kind.
+struct Row {
+    Source source;
+    LXIID protocol;
+    std::optional<ISubject::AttachmentKind> kind;
+    bool testedPlain = false;
+    bool needsOwner = false;
+};
+
+constexpr auto kRegular = ISubject::kRegular;
+constexpr auto kLazy = ISubject::kLazy;
+constexpr auto kRegularAndLazy = ISubject::kRegularAndLazy;
+constexpr std::nullopt_t kPlain = std::nullopt;
+
+const Row kRows[] = {
+    {Source::kStory, ITextModel::kIID, kRegular},
+    {Source::kStory, LXIID{0xA42D}, kRegular},
+    {Source::kStory, LXIID{0xBB23}, kRegular},
+    {Source::kStory, LXIID{0xBB22}, kRegular},
+    {Source::kStory, LXIID{0xA421}, kRegularAndLazy},
+    {Source::kStory, LXIID{0xA2A6}, kLazy},
+    {Source::kStory, LXIID{0xA2A7}, kLazy},
+    {Source::kStory, LXIID{0xA41D}, kLazy},
+    {Source::kStory, LXIID{0xB66E}, kRegular},
+    {Source::kStory, LXIID{0xB66F}, kRegular},
+    {Source::kSessionObject, LXIID{0xA41C}, kRegular, /*testedPlain=*/true},
+    {Source::kSessionObject, LXIID{0xA473}, kPlain},
+    {Source::kSessionObject, LXIID{0xA428}, kPlain},
+    {Source::kSession, ISessionTextCheck::kIID, kPlain},
+    {Source::kSessionObject, LXIID{0x1330D}, kRegular},
+    {Source::kSessionObject, LXIID{0x18001}, kRegular, false, /*needsOwner=*/true},
+    {Source::kSessionObject, LXIID{0xA284}, kPlain, false, true},
+    {Source::kSessionObject, LXIID{0x244}, kRegular, false, true},
+    {Source::kRelated, LXIID{0x244}, kRegular, false, true},
+    {Source::kRelated, LXIID{0x218}, kPlain, false, true},
+    {Source::kRelated, LXIID{0x13510}, kRegular, true, true},
+    {Source::kOwner, LXIID{0x13526}, kRegular, true, true},
+    {Source::kOwner, LXIID{0xA422}, kRegular, false, true},
+    {Source::kDocObject, LXIID{0xBF07}, kRegular, true, true},
+    {Source::kRelated, LXIID{0xBF0C}, kRegular, false, true},
+    {Source::kOwnBoss, LXIID{0xA292}, kRegular},
+};
+
+bool16 IsAttached(const ISubject* subject, const Row& row, const IObserver* observer)
+{
+    if (!row.kind || row.testedPlain)
+        return subject->IsAttached(observer, row.protocol, IObserver::kIID);
+    return subject->IsAttached(*row.kind, observer, row.protocol, IObserver::kIID);
+}
+
+void Attach(ISubject* subject, const Row& row, IObserver* observer)
+{
+    if (IsAttached(subject, row, observer))
+        return;
+    if (row.kind)
+        subject->AttachObserver(*row.kind, observer, row.protocol, IObserver::kIID);
+    else
+        subject->AttachObserver(observer, row.protocol, IObserver::kIID);
+}
+
+void Detach(ISubject* subject, const Row& row, IObserver* observer)
+{
+    if (!IsAttached(subject, row, observer))
+        return;
+    if (row.kind)
+        subject->DetachObserver(*row.kind, observer, row.protocol, IObserver::kIID);
+    else
+        subject->DetachObserver(observer, row.protocol, IObserver::kIID);
+}
+
+} // namespace
+
+/// The subjects of the rows, each null when it is missing.
+struct BaseWritingObserver::Subjects {
+    std::vector<UIDRef> stories;
+    bool hasOwner = false;
+    InterfacePtr<ISubject> sessionObject;
+    InterfacePtr<ISubject> session;
+    InterfacePtr<ISubject> related;
+    InterfacePtr<ISubject> owner;
+    InterfacePtr<ISubject> docObject;
+    InterfacePtr<ISubject> ownBoss;
+
+    ISubject* Of(Source source) const
+    {
+        switch (source) {
+        case Source::kSessionObject: return sessionObject;
+        case Source::kSession: return session;
+        case Source::kRelated: return related;
+        case Source::kOwner: return owner;
+        case Source::kDocObject: return docObject;
+        case Source::kOwnBoss: return ownBoss;
+        case Source::kStory: break;
+        }
+        return nullptr;
+    }
+
+    /// Runs the operation for each row that has its subject, the stories' rows once for each story.
+    template <class Operation>
+    void ForEachRow(Operation operation) const
+    {
+        for (const UIDRef& story : stories) {
+            const auto subject = Instantiate<ISubject>(story);
+            for (const Row& row : kRows) {
+                if (subject && row.source == Source::kStory)
+                    operation(subject.Get(), row);
+            }
+        }
+        for (const Row& row : kRows) {
+            if (row.source == Source::kStory || (row.needsOwner && !hasOwner))
+                continue;
+            if (ISubject* subject = Of(row.source))
+                operation(subject, row);
+        }
+    }
+};
+
+BaseWritingObserver::BaseWritingObserver(ILXUnknown* boss) : CObserver(boss, IObserver::kIID) {}
+
+BaseWritingObserver::~BaseWritingObserver() = default;
+
+BaseWritingObserver::Subjects BaseWritingObserver::CollectSubjects() const
+{
+    Subjects subjects;
+    const InterfacePtr<IWidgetModelRef> model{this};
+    const auto owner = model ? Instantiate<ILXUnknown>(model->GetModelRef(), IDocument::kIID) : nullptr;
+    subjects.hasOwner = owner != nullptr;
+
+    const InterfacePtr<ITextLines> lines{this};
+    const InterfacePtr<IStoryListOwner> storyList{owner};
+    const int32 storyCount = lines && storyList ? lines->GetStoryCount() : 0;
+    for (int32 story = 0; story < storyCount; ++story) {
+        const UIDRef ref = lines->GetStoryRef(story);
+        if (storyList->IndexOfStory(ref.uid) >= 0)
+            subjects.stories.push_back(ref);
+    }
+
+    subjects.sessionObject = InterfacePtr<ISubject>{GetExecutionContextSession()->GetSessionObject()};
+    subjects.session = InterfacePtr<ISubject>{GetExecutionContextSession()};
+    if (InterfacePtr<IWidgetOwner> widgetOwner{owner})
+        subjects.related = InterfacePtr<ISubject>{
+            Instantiate<ILXUnknown>(widgetOwner->GetRelatedRef(), IWorkspaceObject::kIID)};
+    subjects.owner = InterfacePtr<ISubject>{owner};
+    if (const auto utils = UtilsBoss::QueryUtils<IDocObjectUtils>(); utils && owner)
+        subjects.docObject = Instantiate<ISubject>(utils->GetObjectRef(GetDataBase(owner)));
+    subjects.ownBoss = InterfacePtr<ISubject>{this};
+    return subjects;
+}
+
+void BaseWritingObserver::AutoAttach()
+{
+    const Subjects subjects = CollectSubjects();
+    subjects.ForEachRow([this](ISubject* subject, const Row& row) { Attach(subject, row, this); });
+    for (const UIDRef& story : subjects.stories) {
+        if (std::ranges::find(fAttachedStories, story) == fAttachedStories.end())
+            fAttachedStories.push_back(story);
+    }
+    CObserver::AutoAttach();
+}
+
+void BaseWritingObserver::AutoDetach()
+{
+    CObserver::AutoDetach();
+    Subjects subjects = CollectSubjects();
+    for (const UIDRef& story : std::exchange(fAttachedStories, {})) {
+        if (std::ranges::find(subjects.stories, story) == subjects.stories.end())
+            subjects.stories.push_back(story);
+    }
+    subjects.ForEachRow([this](ISubject* subject, const Row& row) { Detach(subject, row, this); });
+}
+
+void BaseWritingObserver::Update(const ClassID& change, ISubject*, const LXIID& protocol, void*)
+{
+    if (change != kSessionTextCheckChangedMsg || protocol != ISessionTextCheck::kIID)
+        return;
+
+    const InterfacePtr<ITextLines> lines{this};
+    const WideString marked = lines ? lines->GetMarkText(/*story=*/0) : WideString{};
+    if (marked.IsEmpty())
+        return;
+    const auto check = QuerySessionService<ISessionTextCheck>();
+    if (check && !check->AcceptsText(marked, kMarkedTextCheck))
+        lines->SetMarkText(WideString{}, /*invalidate=*/true);
+}
+
+void BaseWritingObserver::Compose(int32 start, int32 end, const ClassID&)
+{
+    const InterfacePtr<ITextLines> lines{this};
+    const InterfacePtr<IWidgetStoryRef> storyRef{this};
+    if (!lines || !lines->GetModeFlag())
+        return;
+
+    int32 unused = 0;
+    const int32 line = lines->GetLineOfIndex(start, &unused, /*leanBack=*/false, /*compose=*/true);
+    if (line < 0)
+        return;
+    if (InterfacePtr<ILineComposer> composer{this})
+        composer->Recompose(storyRef ? storyRef->GetStoryRef() : UIDRef::gNull, line, start, end, 0, 0, 0,
+                            nullptr);
+    lines->RefreshView(/*scroll=*/false);
+}
