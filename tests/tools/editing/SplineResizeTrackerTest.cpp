@@ -1,3 +1,4 @@
+#include "tools/editing/SplineResizeTracker.h"
 #include "sample/editing/TransformTrackers.h"
 #include "tests/tools/tracking/DragTest.h"
 #include "tools/tracking/CTracker.h"
@@ -23,6 +24,19 @@ struct HandedTracker : CTracker {
 };
 
 constexpr ClassID kHandedTrackerBoss = ClassID::Named("HandedTrackerBoss");
+
+/// Is given the segment after point 1 of the selected item, as the hit test of a segment would give it.
+struct SegmentTracker : ::SplineResizeTracker {
+    using ::SplineResizeTracker::SplineResizeTracker;
+
+    bool16 BeginTracking(IEvent* event) override
+    {
+        const UIDRef item = ItemSelectionOf(fControlView)->Items().GetRef(0);
+        Peek<IResizeTrackerData>(this)->Set(new UIDList{item}, {0, 1, kSegmentAfterPoint},
+                                            /*hideOriginal=*/true);
+        return ::SplineResizeTracker::BeginTracking(event);
+    }
+};
 constexpr ClassID kLockedObjectTrackerKind{0x1D065};
 
 /// An open path of three points, the first of which is smooth, with its direction points 20 to either side.
@@ -118,6 +132,78 @@ TEST_F(SplineResizeTracker, APressOnALockedPathIsHandedToTheLockedObjectTracker)
     user.Drag(At(100, 100), At(140, 130));
     EXPECT_THAT(Heard(), ElementsAre("handed (100, 100)"));
     EXPECT_EQ(AnchorOf(path, 0), LXPoint(100, 100));
+    ExpectNothingLeftOfTheDrag();
+}
+
+TEST_F(SplineResizeTracker, APressOnAStraightSegmentDragsItFromItsLine)
+{
+    constexpr ClassID kSegmentTrackerBoss = ClassID::Named("SegmentTrackerBoss");
+    DefineBoss(kSegmentTrackerBoss).Like(kPathPointTrackerBoss).With<SegmentTracker>(ITracker::kIID);
+    DragWith(kSegmentTrackerBoss);
+    layout.SelectPoints(path, {Anchor(1)});
+    user.Press(At(203, 150));
+    user.MoveTo(At(215, 155));
+    user.MoveTo(At(230, 160));
+    user.Release();
+    EXPECT_EQ(AnchorOf(path, 1), LXPoint(230, 110));
+    EXPECT_EQ(AnchorOf(path, 2), LXPoint(230, 210));
+    EXPECT_EQ(AnchorOf(path, 0), LXPoint(100, 100));
+}
+
+TEST_F(SplineResizeTracker, AShiftPressOnASelectedPointTakesItAwayAndDragsNothing)
+{
+    layout.SelectPoints(path, {Anchor(1), Anchor(2)});
+    user.Drag(At(200, 100), At(240, 120), kShiftModifier);
+    const InterfacePtr<IPathPointSelection> points{ItemSelectionOf(layout.view)};
+    EXPECT_THAT(points->GetSelectedPoints(GetUIDRef(path)), ElementsAre(Anchor(2)));
+    EXPECT_EQ(AnchorOf(path, 1), LXPoint(200, 100));
+    EXPECT_THAT(commands.UndoStepNames(), IsEmpty());
+    ExpectNothingLeftOfTheDrag();
+}
+
+TEST_F(SplineResizeTracker, WithoutAnItemTheTrackerRefusesThePress)
+{
+    KSEvent press{IEvent::kLButtonDn};
+    for (UIDList* items : {static_cast<UIDList*>(nullptr), new UIDList{GetDataBase(path)}}) {
+        const auto made =
+            QuerySessionService<ITrackerRegistry>()->QueryTracker(kSplineBoss, kPathPointTrackerKind);
+        made->SetupTracker(layout.view);
+        Peek<IResizeTrackerData>(made)->Set(items, Anchor(0), /*hideOriginal=*/true);
+        EXPECT_FALSE(made->BeginTracking(&press));
+        EXPECT_FALSE(made->IsEnabled());
+    }
+}
+
+TEST_F(SplineResizeTracker, EachDuplicateIsEditedByThePointsOfItsOriginal)
+{
+    Node* other = AddPath(layout.layer, {LXPathPoint::Plain({300, 300}), LXPathPoint::Plain({400, 300})},
+                          /*isOpen=*/true);
+    layout.Select({other, path});
+    const InterfacePtr<IPathPointSelection> points{ItemSelectionOf(layout.view)};
+    points->SetPointSelection(true);
+    points->SelectPoints({{GetUIDRef(path), {Anchor(1)}}}, /*keepItems=*/true);
+
+    user.Drag(At(200, 100), At(220, 130), kOptionModifier);
+    ASSERT_EQ(ItemCount(), 3) << "only the item whose points are selected is duplicated";
+    EXPECT_EQ(AnchorOf(Newest(), 1), LXPoint(220, 130));
+    EXPECT_EQ(AnchorOf(path, 1), LXPoint(200, 100));
+    EXPECT_EQ(AnchorOf(other, 0), LXPoint(300, 300));
+    ExpectNothingLeftOfTheDrag();
+}
+
+TEST_F(SplineResizeTracker, AHeldDragWhoseDuplicationFailsChangesNothing)
+{
+    layout.SelectPoints(path, {Anchor(0)});
+    commands.MakeFail(ClassID::Named("DuplicateItemsCmdBoss"));
+    user.Press(At(100, 100), kOptionModifier);
+    user.Wait(The<Tracking>().holdDelay);
+    user.MoveTo(At(120, 120), kOptionModifier);
+    user.MoveTo(At(130, 130), kOptionModifier);
+    EXPECT_EQ(AnchorOf(path, 0), LXPoint(100, 100));
+    user.Release(kOptionModifier);
+    EXPECT_EQ(AnchorOf(path, 0), LXPoint(100, 100));
+    EXPECT_EQ(ItemCount(), 1);
+    ErrorUtils::LXSetGlobalErrorCode(kSuccess);
     ExpectNothingLeftOfTheDrag();
 }
 

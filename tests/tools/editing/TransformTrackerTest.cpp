@@ -1,7 +1,9 @@
 #include "platform/host/layout/ItemCommands.h"
 #include "platform/host/layout/ItemUtils.h"
+#include "platform/host/selection/SelectionUtils.h"
 #include "platform/host/tracking/ToolCursors.h"
 #include "sample/editing/TransformTrackers.h"
+#include "standin/host/layout/ItemCommands.h"
 #include "tests/tools/tracking/DragTest.h"
 #include "tools/tracking/CTracker.h"
 
@@ -23,7 +25,51 @@ struct HandedTracker : CTracker {
 
 constexpr ClassID kHandedTrackerBoss = ClassID::Named("HandedTrackerBoss");
 constexpr ClassID kUntransformableTrackerKind{0x1D062};
+constexpr ClassID kReferencePointTrackerKind{0x1D063};
 constexpr ClassID kLockedObjectTrackerKind{0x1D065};
+
+/// A reference point at (300, 300), which a press within 5 of it hits.
+struct ReferencePoint : CLXUnknown<IReferencePointUtils> {
+    using CLXUnknown::CLXUnknown;
+
+    bool16 IsReferencePointActive(const ILayoutData*) const override { return true; }
+    bool16 HitReferencePoint(const ILayoutData*, const LXPoint& point) const override
+    {
+        return std::abs(point.x - where.x) <= 5 && std::abs(point.y - where.y) <= 5;
+    }
+    LXPoint GetReferencePoint(const ILayoutData*) const override { return where; }
+    void GetReferencePointState(const ILayoutData*, ReferencePointState&) const override {}
+    void SetReferencePoint(ILayoutData*, IReferencePointData::ReferencePointPosition newPosition,
+                           const LXPoint& point, const ReferencePointState&) override
+    {
+        position = newPosition;
+        where = point;
+    }
+    bool16 IsSelectionTracking(const ILayoutData*) const override { return false; }
+    void BeginSelectionTracking(ILayoutData*) override {}
+    void EndSelectionTracking(ILayoutData*) override {}
+
+    LXPoint where{300, 300};
+    IReferencePointData::ReferencePointPosition position = IReferencePointData::kOtherPosition;
+};
+
+struct ReferencePointSuite : CLXUnknown<IReferencePointSuite> {
+    using CLXUnknown::CLXUnknown;
+
+    bool16 CanSetReferencePoint(const IControlView*) const override { return true; }
+    IReferencePointData::ReferencePointPosition GetPosition(const IControlView*) const override
+    {
+        return IReferencePointData::kCenter;
+    }
+};
+
+struct ReferencePointTracker : CLXUnknown<IReferencePointTracker> {
+    using CLXUnknown::CLXUnknown;
+
+    void SetOptionDialogID(uint32 dialogID) override { optionDialog = dialogID; }
+
+    std::optional<uint32> optionDialog;
+};
 
 struct TransformTracker : DragTest {
     TransformTracker()
@@ -136,6 +182,50 @@ TEST_F(TransformTracker, AFailureAtTheEndLeavesTheItemsWhereTheyWere)
     EXPECT_EQ(BoundsOf(frame), LXRect(100, 100, 200, 150));
     EXPECT_THAT(commands.UndoStepNames(), IsEmpty());
     ErrorUtils::LXSetGlobalErrorCode(kSuccess);
+    ExpectNothingLeftOfTheDrag();
+}
+
+TEST_F(TransformTracker, ResizesByAHandleOfTheBox)
+{
+    layout.Select({frame});
+    user.Drag(At(200, 150), At(300, 200));
+    EXPECT_EQ(BoundsOf(frame), LXRect(100, 100, 300, 200));
+    user.Drag(At(200, 100), At(170, 50));
+    EXPECT_EQ(BoundsOf(frame), LXRect(100, 50, 300, 200)) << "the top handle moves only the top";
+    EXPECT_EQ(commands.UndoStepNames().size(), 2u);
+    ExpectNothingLeftOfTheDrag();
+}
+
+TEST_F(TransformTracker, APressOnTheReferencePointIsHandedToItsTrackerAndAClickSetsIt)
+{
+    const ReferencePoint* reference = Put<ReferencePoint>(Utilities());
+    Put<ReferencePointSuite>(QueryViewSelection(layout.view));
+    HandKindTo(kReferencePointTrackerKind);
+    const auto optionDialog = [&] {
+        return As<ReferencePointTracker>(Peek<IReferencePointTracker>(tracker.Get()))->optionDialog;
+    };
+    DefineBoss(kHandedTrackerBoss).With<ReferencePointTracker>();
+    layout.Select({frame});
+
+    user.Press(At(302, 298));
+    EXPECT_THAT(Heard(), ElementsAre("handed (302, 298)"));
+    EXPECT_EQ(optionDialog(), std::nullopt);
+    user.Release();
+    user.Press(At(150, 120), kOptionModifier);
+    EXPECT_THAT(Heard(), ElementsAre("handed (150, 120)")) << "Option/Alt anywhere";
+    EXPECT_EQ(optionDialog(), 0u);
+    user.Release();
+
+    AddGuide(layout.layer, {152, 0, 152, 800});
+    The<EditState>().targetPositions[0] = IReferencePointData::kCenter;
+    user.Click(At(150, 120));
+    EXPECT_EQ(std::pair(reference->position, reference->where),
+              std::pair(IReferencePointData::kCenter, LXPoint(152, 120)))
+        << "snapped to a guide";
+    user.Click(At(180, 140));
+    EXPECT_EQ(std::pair(reference->position, reference->where),
+              std::pair(IReferencePointData::kNoPosition, LXPoint(180, 140)));
+    EXPECT_EQ(BoundsOf(frame), LXRect(100, 100, 200, 150));
     ExpectNothingLeftOfTheDrag();
 }
 
