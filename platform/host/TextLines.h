@@ -146,8 +146,8 @@ public:
     virtual int32 GetRunStart(int32 line, int32 run, int32 unit) const = 0;
 };
 
-/// The unit of GetRunStart that counts a line's positions, deleted text included.
-inline constexpr int32 kShownPositions = 6;
+/// The unit of GetRunStart in which a run's start is its text index; in others it is a position of its line.
+inline constexpr int32 kRunStartTextIndex = 6;
 
 /// Whether the runs' text indexes are converted by their run handlers.
 class ITextLinesRunMode : public ILXUnknown {

@@ -4,9 +4,14 @@
 #include "platform/host/selection/SelectionUtils.h"
 #include "platform/host/text/TextSelection.h"
 #include "sample/Widgets.h"
+#include "sample/layout/Layout.h"
 #include "standin/host/Documents.h"
 #include "standin/host/selection/Selection.h"
 #include "standin/host/text/TextUtils.h"
+#include "standin/host/tracking/Tracking.h"
+#include "tools/tracking/CTrackerEventHandler.h"
+#include "writing/input/BaseWritingEventHandler.h"
+#include "writing/input/CTextTracker.h"
 
 using namespace standin;
 
@@ -57,6 +62,20 @@ public:
     }
 };
 
+/// A caret at the end of a line that the next line goes on from stands before the space that ends it, and not
+/// at the start of the next line.
+class StoryTextTracker : public CTextTracker {
+public:
+    using CTextTracker::CTextTracker;
+
+protected:
+    bool16 IsLeanBackPosition(ITextLines* lines, int32 line, int32) override
+    {
+        const LineDescription next = lines->GetLineDescription(lines->GetCurrentStory(), line + 1, true);
+        return line < lines->GetLastLine() && next.kind == LineDescription::kContinuedLine;
+    }
+};
+
 } // namespace
 
 StoryWindow::StoryWindow(const std::vector<WideString>& texts, const LXPoint& size,
@@ -67,6 +86,7 @@ StoryWindow::StoryWindow(const std::vector<WideString>& texts, const LXPoint& si
         stories.push_back(NewStory(GetDataBase(document), text));
     view = ShowInWindow({.boss = kStoryViewBoss, .frame = {kZeroPoint, size}}, "Stories", position);
     lines = As<StoryLines>(view);
+    The<ToolBox>().Choose(CreateObject<ITool>(kPlainToolBoss));
     ShowStories(view, stories, firstHeading);
     SetActiveSelection(QueryViewSelection(view));
 }
@@ -96,6 +116,12 @@ void DefineStories()
 {
     DefineBoss(kWindowBoss).With<IMEContext>();
     DefineBoss(kTextSelectionBoss).With<StoryTextSelection>();
+    DefineBoss(kStoryViewBoss).With<BaseWritingEventHandler>();
+    DefineBoss(kTextTrackerBoss)
+        .With<StoryTextTracker>()
+        .With<CTrackerEventHandler>()
+        .With<TrackerTextFocus>()
+        .With<DynamicTrackerData>();
 }
 
 } // namespace sample

@@ -695,10 +695,12 @@ const RunDescription* StoryLineRuns::GetRunAtIndex(int32 line, int32 textIndex) 
     return run == runs.end() ? nullptr : &*run;
 }
 
-int32 StoryLineRuns::GetRunStart(int32 line, int32 run, int32) const
+int32 StoryLineRuns::GetRunStart(int32 line, int32 run, int32 unit) const
 {
     const RunDescription* found = GetRun(line, run);
-    return found ? found->textIndex - Lines()->GetLineStart(line) : -1;
+    if (!found)
+        return -1;
+    return unit == kRunStartTextIndex ? found->textIndex : found->textIndex - Lines()->GetLineStart(line);
 }
 
 void StoryCaret::SetCaretState(State state, int32)

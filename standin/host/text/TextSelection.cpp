@@ -79,11 +79,20 @@ RangeData WordAround(const ITextModel* model, int32 index)
                 text.UTF16IndexToCodePointIndex(end == icu::BreakIterator::DONE ? units.length() : end)};
 }
 
+/// The story that navigation moves through: the current story of the selection's view, which a click makes
+/// current, or else the selected one.
+UIDRef NavigatedStory(const TextSelectionData* data)
+{
+    const ITextLines* lines = Peek<ITextLines>(data->view.Get());
+    return lines && lines->GetCurrentStory() >= 0 ? lines->GetStoryRef(lines->GetCurrentStory())
+                                                  : data->GetStoryRef();
+}
+
 /// The composed line of the selection's view that holds the index, if the view shows the story now.
 std::optional<RangeData> LineAround(const TextSelectionData* data, int32 index)
 {
     const ITextLines* lines = Peek<ITextLines>(data->view.Get());
-    if (!lines || lines->GetStoryRef(lines->GetCurrentStory()) != data->GetStoryRef())
+    if (!lines)
         return std::nullopt;
     const int32 line = lines->FindLineOfIndex(index);
     if (line < 0)
@@ -121,7 +130,7 @@ public:
             return;
         const bool extends = IsShiftKeyPressed() && data->GetAnchor() >= 0;
         const int32 anchor = extends ? data->GetAnchor() : index;
-        Change(this, data->GetStoryRef(), {anchor, index, lean});
+        Change(this, NavigatedStory(data), {anchor, index, lean});
         data->SetAnchor(anchor);
     }
 
@@ -132,14 +141,14 @@ public:
             return;
         int32 end = index;
         const int32 start = GetUnitRange(unit, index, end);
-        Change(this, data->GetStoryRef(), {start, end, lean});
+        Change(this, NavigatedStory(data), {start, end, lean});
         data->SetAnchor(start);
     }
 
     int32 GetUnitRange(Units unit, int32 index, int32& end) const override
     {
         const TextSelectionData* data = DataOf(this);
-        const auto model = data ? data->QueryTextModel() : nullptr;
+        const auto model = data ? Instantiate<ITextModel>(NavigatedStory(data)) : nullptr;
         end = index;
         if (!model)
             return index;
@@ -164,13 +173,25 @@ public:
         return data ? data->GetRange() : RangeData{};
     }
 
-    void SetSelection(const RangeData* range, LooseEnd looseEnd, bool16, std::pair<UID, UID>) override
+    /// The end that moves steps out over the deleted text that it has entered.
+    void SetSelection(const RangeData* range, LooseEnd looseEnd, bool16, std::pair<UID, UID> deleted) override
     {
         TextSelectionData* data = DataOf(this);
         if (!data || !range)
             return;
         const int32 anchor = data->GetAnchor();
-        Change(this, data->GetStoryRef(), *range);
+        RangeData selected = *range;
+        int32 start = 0;
+        int32 length = 0;
+        const auto model = Instantiate<ITextModel>(NavigatedStory(data));
+        if (model && model->FindTextIndex(deleted.first, 0, &start, &length)) {
+            const auto isInside = [&](int32 index) { return index > start && index < start + length; };
+            if (anchor == selected.start && isInside(selected.end))
+                selected.end = start + length;
+            else if (anchor == selected.end && isInside(selected.start))
+                selected.start = start;
+        }
+        Change(this, NavigatedStory(data), selected);
         const bool keepsAnchor = looseEnd == kEitherEnd && (anchor == range->start || anchor == range->end);
         data->SetAnchor(keepsAnchor ? anchor : range->start);
     }
@@ -178,7 +199,7 @@ public:
     void SelectAll() override
     {
         if (TextSelectionData* data = DataOf(this))
-            Change(this, data->GetStoryRef(), {0, LastIndexOf(data->QueryTextModel())});
+            Change(this, NavigatedStory(data), {0, LastIndexOf(Instantiate<ITextModel>(NavigatedStory(data)))});
     }
 };
 

@@ -1,0 +1,470 @@
+#include "writing/input/BaseWritingEventHandler.h"
+
+#include "platform/host/ActionComponent.h"
+#include "platform/host/Cursors.h"
+#include "platform/host/KeyFocus.h"
+#include "platform/host/PopupMenus.h"
+#include "platform/host/Shortcuts.h"
+#include "platform/host/Window.h"
+#include "platform/host/selection/SelectionUtils.h"
+#include "platform/host/text/StoryView.h"
+#include "platform/host/text/TextEditing.h"
+#include "platform/host/text/TextSelection.h"
+#include "platform/host/text/TextTargetUtils.h"
+#include "platform/host/tracking/Tools.h"
+#include "platform/toolkit/IControlView.h"
+
+#include <array>
+#include <cmath>
+
+namespace {
+
+/// How far a multiple click may stray from its first press, on either axis.
+constexpr LXReal kMultipleClickSlop = 5.00000001;
+
+/// Runs of these kinds, such as inline graphics and notes, are not for placing the caret in.
+constexpr std::array<int32, 7> kSpecialRunKinds{3, 4, 8, 9, 14, 15, 18};
+
+/// The typographic characters that Option types.
+struct OptionCharacter {
+    char16_t typed;
+    char32_t inserted;
+};
+constexpr std::array<OptionCharacter, 6> kOptionCharacters{{
+    {u'-', U'\u2013'}, // en dash
+    {u'2', U'\u2122'}, // trade mark sign
+    {u'6', U'\u00A7'}, // section sign
+    {u'7', U'\u00B6'}, // pilcrow sign
+    {u'8', U'\u2022'}, // bullet
+    {u'_', U'\u2014'}, // em dash
+}};
+
+InterfacePtr<ICursorMgr> QueryCursorManager()
+{
+    return QueryApplicationService<ICursorMgr>();
+}
+
+InterfacePtr<ISelectionManager> QueryActiveSelection()
+{
+    const auto utils = UtilsBoss::QueryUtils<ISelectionUtils>();
+    return utils ? utils->QueryActiveSelectionManager() : nullptr;
+}
+
+InterfacePtr<IIMEContext> QueryWindowIMEContext(const ILXUnknown* widget)
+{
+    const auto window = QueryEnclosing<IWindow>(widget);
+    return InterfacePtr<IIMEContext>{window};
+}
+
+/// Such a key, queued behind the one being handled, is for a shortcut, and not for the text.
+bool IsShortcutKey(const IEvent* event)
+{
+    return event->CmdKeyDown() || event->ControlKeyDown();
+}
+
+/// A click that does not place the caret unfolds the first folded story.
+void UnfoldFirstFoldedStory(ITextLines* lines, IControlView* view)
+{
+    for (int32 story = 0; lines && story < lines->GetStoryCount(); ++story) {
+        if (!lines->IsStoryFolded(story))
+            continue;
+        lines->SetStoryFolded(story, false);
+        if (view) {
+            const LXRect firstLine = lines->GetLineBounds(story, 0);
+            view->Invalidate(&firstLine);
+        }
+        return;
+    }
+}
+
+/// The text index at which a text tracker's press falls, for its text focus.
+int32 TextIndexOfPress(ITextLines* lines, ILineRuns* runs, const RunDescription* run, int32 position,
+                       ITextModel* model)
+{
+    const InterfacePtr<ITextLinesRunMode> runMode{lines};
+    if (position >= 0 && run && runMode && runMode->UsesRunHandlers()) {
+        int32 index = run->textIndex;
+        const auto handler = runs ? runs->QueryRunHandler(*run) : nullptr;
+        if (!handler || !handler->GetTextIndex(*run, &index, nullptr))
+            index = run->textIndex;
+        return index;
+    }
+
+    const InterfacePtr<IGalleySelectionAnchor> anchor{lines};
+    if (!anchor || !anchor->GetAnchorUID().IsValid())
+        return 0;
+    int32 index = 0;
+    if (model)
+        model->FindTextIndex(anchor->GetAnchorUID(), anchor->GetAnchorOffset(), &index, nullptr);
+    return index;
+}
+
+} // namespace
+
+bool16 BaseWritingEventHandler::LButtonDn(IEvent* event)
+{
+    const auto utils = UtilsBoss::QueryUtils<ISelectionUtils>();
+    if (IActiveContext* context = GetExecutionContextSession()->GetActiveContext(); utils && context)
+        context->SetContextSelection(utils->GetHandlerSelectionContext(this));
+
+    if (KSHostedWidgetEH::LButtonDn(event))
+        return true;
+    return BeginTracking(event);
+}
+
+// The base takes a multiple click as a press, which LButtonDn would track once more: it is asked only as a
+// press.
+bool16 BaseWritingEventHandler::ButtonDblClk(IEvent* event)
+{
+    if (KSHostedWidgetEH::LButtonDn(event))
+        return true;
+    return BeginTracking(event);
+}
+
+bool16 BaseWritingEventHandler::ButtonTrplClk(IEvent* event)
+{
+    if (KSHostedWidgetEH::LButtonDn(event))
+        return true;
+    return BeginTracking(event);
+}
+
+bool16 BaseWritingEventHandler::RButtonDn(IEvent* event)
+{
+    if (KSHostedWidgetEH::RButtonDn(event))
+        return true;
+
+    LXString menuName;
+    const auto selection = QueryActiveSelection();
+    if (selection && selection->SupportsInterface(IContextMenuSuite::kIID)) {
+        if (const InterfacePtr<IContextMenuSuite> suite{selection})
+            menuName = suite->GetContextMenuName();
+    }
+    if (menuName.IsEmpty())
+        return false;
+
+    const auto application = GetExecutionContextSession()->QueryApplication();
+    const InterfacePtr<IPopupMenuManager> menus{application ? application->QueryActionComponent() : nullptr};
+    if (!menus)
+        return false;
+    const IActiveContext* context = GetExecutionContextSession()->GetActiveContext();
+    menus->ShowPopupMenu(menuName, event->GetGlobalPoint(), event->GetGlobalPoint(), /*isContextMenu=*/true,
+                         context ? context->GetContextInterface(IControlView::kIID) : nullptr);
+    return true;
+}
+
+bool16 BaseWritingEventHandler::KeyDown(IEvent* event)
+{
+    fKeyDownConsumed = false;
+    if (fKeyFocusSuspended || !fHasKeyFocus)
+        return false;
+    if (event->GetVirtualKey() == kVirtualSpaceKey && event->OptionAltKeyDown())
+        return true;
+
+    if (WideString text; fPendingKeyEvents.CollectPendingText(event, text) && !text.IsEmpty()) {
+        Insert(text);
+        return true;
+    }
+    if (event->WillProduceKeyCmd()) {
+        fKeyDownConsumed = true;
+        return true;
+    }
+    return false;
+}
+
+bool16 BaseWritingEventHandler::KeyCmd(IEvent* event)
+{
+    if (fKeyFocusSuspended || !fHasKeyFocus || SkipKeyCmdEvent(event))
+        return false;
+
+    if (const auto cursors = QueryCursorManager())
+        cursors->NoteTyping();
+
+    // The keys still queued are typed with this one. A key that adds nothing, or one for a shortcut, stays in
+    // the queue for its own turn, and ends the batch.
+    WideString pending;
+    bool16 handled = ProcessKeyEvent(event, &pending);
+    while (handled) {
+        ksaui::ui::OSKeyEvent record;
+        if (fPendingKeyEvents.FetchNextKeyEvent(record) != PendingKeyEventHelper::kKeyEventFetched) {
+            handled = false;
+            break;
+        }
+        KSEvent queued{ksaui::ui::UI_GetKeyboardEventFromOSEvent(record)};
+        handled = !IsShortcutKey(&queued) && ProcessKeyEvent(&queued, &pending);
+        if (handled)
+            fPendingKeyEvents.RemoveFetchedKeyEvent();
+    }
+
+    if (!pending.IsEmpty())
+        Insert(pending);
+    return handled;
+}
+
+bool16 BaseWritingEventHandler::KeyUp(IEvent*)
+{
+    fKeyDownConsumed = false;
+    return false;
+}
+
+void BaseWritingEventHandler::PreGiveUpKeyFocus()
+{
+    if (const auto cursors = QueryCursorManager())
+        cursors->EndTyping();
+    fHasKeyFocus = false;
+}
+
+bool16 BaseWritingEventHandler::SuspendKeyFocus()
+{
+    if (const auto context = QueryWindowIMEContext(this))
+        context->Deactivate();
+
+    if (const InterfacePtr<ICaretState> caret{this}) {
+        const InterfacePtr<IControlView> view{this};
+        const auto utils = UtilsBoss::QueryUtils<ISelectionUtils>();
+        const InterfacePtr<ITextSelectionRange> range{utils ? utils->QueryViewSelectionManager(view) : nullptr};
+        const auto focus = QueryApplicationService<IKeyFocusManager>();
+        const bool isFocusHolder = focus && focus->GetKeyFocusHandler() == Peek<IEventHandler>(this);
+        if (range && !range->IsRange() && isFocusHolder)
+            caret->SetCaretState(ICaretState::kShown, 0);
+    }
+
+    if (const auto cursors = QueryCursorManager())
+        cursors->EndTyping();
+    fKeyFocusSuspended = true;
+    return true;
+}
+
+bool16 BaseWritingEventHandler::ResumeKeyFocus()
+{
+    const InterfacePtr<IControlView> view{this};
+    if (const auto context = QueryWindowIMEContext(this); context && view && view->IsEnabled())
+        context->Activate();
+    if (const InterfacePtr<ICaretState> caret{this}; caret && caret->GetCaretState() == ICaretState::kShown)
+        caret->SetCaretState(ICaretState::kBlinking, 0);
+    fKeyFocusSuspended = false;
+    return true;
+}
+
+bool16 BaseWritingEventHandler::ProcessKeyEvent(IEvent* event, WideString* pending)
+{
+    const char16_t character = event->GetCharacter();
+    const VirtualKey key = event->GetVirtualKey();
+    if (event->CmdKeyDown() && character == u' ')
+        return false;
+    if (key == kVirtualEscapeKey)
+        return false;
+    if (key == kVirtualBackspaceKey || key == kVirtualDeleteKey) {
+        // With nothing pending, the deletion is for the text itself, by the host's own handling of the key.
+        if (pending->IsEmpty())
+            return false;
+        pending->Truncate(1);
+        return true;
+    }
+
+    char32_t typed = character;
+    if (event->OptionAltKeyDown()) {
+        const auto* replaced = std::ranges::find(kOptionCharacters, character, &OptionCharacter::typed);
+        if (replaced != kOptionCharacters.end()) {
+            typed = replaced->inserted;
+            event->SetSystemHandled(true);
+        }
+    }
+    if (typed == 0)
+        return false;
+    // The second half of a surrogate pair joins the first.
+    pending->Append(typed);
+    return true;
+}
+
+bool16 BaseWritingEventHandler::Insert(const WideString& text)
+{
+    const auto selection = QueryActiveSelection();
+    const InterfacePtr<ITextEditTarget> target{selection};
+    const InterfacePtr<ITextEditRestriction> restriction{selection};
+    if (!target || !target->CanEdit()) {
+        if (restriction)
+            restriction->NotifyNotEditable();
+        return false;
+    }
+
+    const auto permissions = UtilsBoss::QueryUtils<IEditPermissionUtils>();
+    const bool allowed =
+        !restriction || !restriction->IsInsertRestricted(0) || (permissions && permissions->IsInsertAllowed());
+    return allowed && target->InsertText(text) == kSuccess;
+}
+
+bool16 BaseWritingEventHandler::IsEnabledShortcut(IEvent* event)
+{
+    const Modifiers modifiers = (event->CmdKeyDown() ? kCommandModifier : kNoModifiers) |
+                                (event->ShiftKeyDown() ? kShiftModifier : kNoModifiers) |
+                                (event->OptionAltKeyDown() ? kOptionModifier : kNoModifiers) |
+                                (event->ControlKeyDown() ? kControlModifier : kNoModifiers);
+    const auto application = GetExecutionContextSession()->QueryApplication();
+    const InterfacePtr<IShortcutManager> shortcuts{application ? application->QueryActionComponent() : nullptr};
+    const auto context = QuerySelectionInterface<IShortcutContext>();
+    if (!context || !shortcuts)
+        return false;
+    return shortcuts->IsShortcutEnabled(context, event->GetVirtualKey(), modifiers);
+}
+
+bool16 BaseWritingEventHandler::SkipKeyCmdEvent(IEvent* event)
+{
+    const InterfacePtr<ITextLines> lines{this};
+    const int32 story = lines ? lines->GetCurrentStory() : -1;
+    if (story >= 0 && (lines->IsStoryBlocked(story) || lines->IsStoryFolded(story)))
+        return true;
+    if (event->CmdKeyDown() || event->ControlKeyDown())
+        return true;
+    return event->OptionAltKeyDown() && !fKeyDownConsumed;
+}
+
+bool16 BaseWritingEventHandler::BeginTracking(IEvent* event)
+{
+    auto tracker = QueryTracker(event);
+    if (!tracker)
+        return false;
+
+    IEventHandler* self = Peek<IEventHandler>(this);
+    const auto focus = QueryApplicationService<IKeyFocusManager>();
+    const bool gainsFocus = focus && focus->GetKeyFocusHandler() != self;
+    if (focus && !focus->RequestKeyFocus(self, /*askHolder=*/true))
+        return false;
+
+    if (const InterfacePtr<IControlView> view{this}; gainsFocus && view) {
+        const InterfacePtr<ITextLines> lines{this};
+        if (lines && (lines->GetStoryCount() <= 0 || !lines->GetStoryRef(0).dataBase))
+            return false;
+
+        if (GetClass(tracker) != kTextTrackerBoss) {
+            const auto selection = QueryActiveSelection();
+            if (selection && !HasInterface(selection, ITextSelectionSuite::kIID))
+                selection->DeselectAll(nullptr);
+            view->WindowActivated();
+            if (const InterfacePtr<ITextSelectionSuite> suite{selection}) {
+                suite->SetTargetEventHandler(self);
+                const InterfacePtr<IWidgetStoryRef> story{view};
+                suite->SetTextSelection({0, 0}, story ? story->GetStoryRef() : UIDRef{}, 0);
+            }
+        } else {
+            view->WindowActivated();
+        }
+    }
+
+    const LXPoint point{event->GetGlobalPoint()};
+    if (event->GetType() == IEvent::kLButtonDn) {
+        fSingleClickPoint = point;
+    } else if (std::abs(point.x - fSingleClickPoint.x) > kMultipleClickSlop ||
+               std::abs(point.y - fSingleClickPoint.y) > kMultipleClickSlop) {
+        tracker->AbortTracking(event);
+        return true;
+    }
+
+    BeginDrag(std::move(tracker), event);
+    return true;
+}
+
+InterfacePtr<ITracker> BaseWritingEventHandler::QueryTracker(IEvent* event)
+{
+    const auto registry = QuerySessionService<ITrackerRegistry>();
+    const auto tools = UtilsBoss::QueryUtils<IToolUtils>();
+    const auto tool = tools ? tools->QueryToolOfClass(kPointerToolType) : nullptr;
+    const ClassID widgetClass = GetClass(this);
+    const ClassID toolClass = tool ? GetClass(tool) : kInvalidClass;
+    const InterfacePtr<IControlView> view{this};
+    const auto setUp = [&](InterfacePtr<ITracker> tracker) {
+        if (tracker)
+            tracker->SetupTracker(view, nullptr, nullptr);
+        return tracker;
+    };
+
+    if (IsSpaceKeyPressed())
+        return setUp(registry ? registry->QueryTracker(widgetClass, kGrabberTrackerKind) : nullptr);
+    if (!tool || !view)
+        return nullptr;
+
+    const LXPoint point =
+        view->WindowToContentTransform(view->GlobalToWindow(LXPoint{event->GetGlobalPoint()}));
+    const InterfacePtr<ITextLines> lines{this};
+    const InterfacePtr<ILineRuns> runs{this};
+    int32 line = -1;
+    int32 position = -1;
+    const int32 story = lines ? HitTestStoryLine(point, lines, runs, line, position) : -1;
+
+    bool special = false;
+    const RunDescription* run = nullptr;
+    InterfacePtr<ITextModel> model;
+    if (story >= 0 && position >= 0) {
+        const UIDRef storyRef = lines->GetStoryRef(story);
+        model = Instantiate<ITextModel>(storyRef);
+        if (lines->GetModeFlag() == 0 && model) {
+            const LineDescription description = lines->GetLineDescription(story, line, /*compose=*/true);
+            if (const auto strand = model->QueryPrimaryStrand())
+                strand->SetIndex(std::min(description.start, model->GetLength() - 1));
+        }
+        run = runs ? runs->GetRunDescription(story, line, position) : nullptr;
+        InstallTracker(event, model, run, widgetClass, toolClass);
+
+        const InterfacePtr<IWritingClickPolicy> policy{this};
+        special = (run && std::ranges::find(kSpecialRunKinds, run->kind) != kSpecialRunKinds.end()) ||
+                  (policy && policy->ClassifyClick(model, story, line, position, 0, 0) ==
+                                 IWritingClickPolicy::kSpecialClick);
+    } else {
+        InstallTracker(event, nullptr, nullptr, widgetClass, toolClass);
+    }
+    if (line == 0 && story >= 0 &&
+        lines->GetLineDescription(story, 0, /*compose=*/true).kind == LineDescription::kStoryHeadingLine)
+        special = true;
+
+    if (!special)
+        UnfoldFirstFoldedStory(lines, view);
+
+    const bool toolClick = HasInterface(GetExecutionContextSession(), kToolClickMarkerIID) &&
+                           event->OptionAltKeyDown() && event->ShiftKeyDown() && !event->CmdKeyDown() &&
+                           !event->ControlKeyDown();
+    if (toolClass == kStoryToolClass || toolClick || special)
+        return setUp(registry ? registry->QueryTracker(widgetClass, toolClass) : nullptr);
+
+    auto tracker = CreateObject<ITracker>(kTextTrackerBoss);
+    if (tracker && story >= 0) {
+        if (!model)
+            model = Instantiate<ITextModel>(lines->GetStoryRef(story));
+        const int32 index = TextIndexOfPress(lines, runs, run, position, model);
+        const auto focus = model ? model->QueryTextFocus(index, 0, 0) : nullptr;
+        if (const InterfacePtr<ITextTrackerFocus> trackerFocus{tracker})
+            trackerFocus->SetTextFocus(focus, ParcelKey{story + 1});
+    }
+    return setUp(std::move(tracker));
+}
+
+int32 HitTestStoryLine(const LXPoint& point, ITextLines* lines, ILineRuns* runs, int32& line, int32& position)
+{
+    line = -1;
+    position = -1;
+    const int32 story = lines->GetStoryAtY(point.y, /*nearest=*/true);
+    if (story < 0)
+        return -1;
+
+    if (story != lines->GetCurrentStory()) {
+        const auto edits = UtilsBoss::QueryUtils<IStoryEditUtils>();
+        const auto policy = UtilsBoss::QueryUtils<IStoryEditPolicy>();
+        const bool editing = edits && edits->GetEditRange() != std::pair{-1, -1};
+        if (editing && policy && policy->CheckStorySwitch(-1, -1, 0) == IStoryEditPolicy::kSwitchCommitting) {
+            if (const auto editor = edits->QueryActiveEditor())
+                editor->CommitEdit();
+        }
+        if (const InterfacePtr<IStoryViewSync> sync{lines})
+            sync->SyncSelection();
+        lines->SetCurrentStory(story);
+        if (const auto targets = UtilsBoss::QueryUtils<ITextTargetUtils>()) {
+            const UIDRef storyRef = lines->GetStoryRef(story);
+            targets->SetTargetStory(nullptr, nullptr, storyRef.dataBase, storyRef.uid, 0, 0);
+        }
+    }
+
+    if (!runs)
+        return story;
+    position = runs->HitTestLine(story, point, line);
+    if (position == -1 && line >= 0)
+        position = runs->GetLineEndPosition(story, line);
+    return story;
+}
