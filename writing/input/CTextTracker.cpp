@@ -84,8 +84,11 @@ bool16 CTextTracker::TrackSingleClick(IEvent* event)
 
     int32 line = -1;
     int32 index = IndexAtPoint(lines, point, &line);
-    if (index < 0)
+    if (index < 0) {
+        // Nor is anything selected at the end.
+        fSelStart = fSelEnd = -1;
         return true;
+    }
 
     const bool extends = event->ShiftKeyDown() && !event->CmdKeyDown() && !event->OptionAltKeyDown();
     const auto navigation = QueryViewSelectionInterface<SVTextNavigationSuite>(fControlView);
@@ -163,8 +166,10 @@ bool16 CTextTracker::SetupLargerSelection(const LXPoint& point, SVTextNavigation
         return true;
     const int32 index = IndexAtPoint(lines, point);
     const auto navigation = QueryViewSelectionInterface<SVTextNavigationSuite>(fControlView);
-    if (index < 0 || !navigation)
+    if (index < 0 || !navigation) {
+        fSelStart = fSelEnd = -1;
         return true;
+    }
 
     navigation->SelectUnitAt(index, RangeData::Lean(fLean), unit);
     bool16 leanIsUnset = false;

@@ -3,9 +3,17 @@
 #include "platform/host/KeyFocus.h"
 #include "platform/host/selection/SelectionUtils.h"
 #include "platform/host/text/TextEditing.h"
+#include "sample/layout/Layout.h"
 #include "sample/writing/Stories.h"
 #include "standin/host/Commands.h"
+#include "standin/host/Holder.h"
+#include "standin/host/PopupMenus.h"
+#include "standin/host/Session.h"
+#include "standin/host/text/TextSelection.h"
 #include "standin/host/text/TextUtils.h"
+#include "standin/host/tracking/Tracking.h"
+#include "tools/tracking/CTracker.h"
+#include "tools/tracking/CTrackerEventHandler.h"
 #include "writing/input/BaseWritingEventHandler.h"
 
 namespace {
@@ -84,4 +92,115 @@ TEST_F(StoryViewEvents, ACharacterOfTwoHalvesIsOne)
     EXPECT_EQ(window.StoryAt()->GetText({0, 1}), WideString{"\U0001F600"});
     EXPECT_EQ(window.StoryAt()->GetLength(), 13);
 }
+
+/// Refuses every drag, and counts the presses that it was given.
+struct RegistryTracker : CTracker {
+    using CTracker::CTracker;
+
+    bool16 DoBeginTracking(IEvent*) override { return ++begun, false; }
+
+    static inline int32 begun = 0;
+};
+
+constexpr ClassID kRegistryTrackerBoss = ClassID::Named("RegistryTrackerBoss");
+
+TEST_F(StoryViewEvents, TheSpaceBarASpecialRunAndAHeadingTakeTheRegistrysTracker)
+{
+    DefineBoss(kRegistryTrackerBoss).With<RegistryTracker>().With<CTrackerEventHandler>();
+    The<Tracking>().Register(kStoryViewBoss, kGrabberTrackerKind, kRegistryTrackerBoss);
+    The<Tracking>().Register(kStoryViewBoss, kPlainToolBoss, kRegistryTrackerBoss);
+    RegistryTracker::begun = 0;
+
+    user.KeyDown(kVirtualSpaceKey);
+    ClickAt(3);
+    user.KeyUp(kVirtualSpaceKey);
+    EXPECT_EQ(RegistryTracker::begun, 1) << "the space bar";
+    EXPECT_EQ(window.Selection()->GetRange(), (RangeData{0, 0})) << "a caret at the start, with key focus";
+
+    StoryWindow special{{"ab \x16\x17 cd"}, {400, 200}, "Notes"};
+    user.Click(Place{special.view, special.PointAt(4)});
+    EXPECT_EQ(RegistryTracker::begun, 2) << "a table";
+    user.Click(Place{special.view, special.lines->GetLineBounds(0, 0).Center()});
+    EXPECT_EQ(RegistryTracker::begun, 3) << "the heading";
+    user.Click(Place{special.view, special.PointAt(1)});
+    EXPECT_EQ(RegistryTracker::begun, 3) << "plain text";
+    EXPECT_EQ(special.Selection()->GetRange(), (RangeData{1, 1}));
+}
+
+TEST_F(StoryViewEvents, AMultipleClickFarFromItsPressIsRefused)
+{
+    const LXPoint press = window.PointAt(8);
+    const struct {
+        LXReal offset;
+        RangeData selected;
+    } cases[] = {{6, {8, 8}}, {5, {6, 11}}};
+    for (const auto& [offset, selected] : cases) {
+        user.Click(Place{window.view, press});
+        user.Press(Place{window.view, press + LXPoint{offset, 0}}, kNoModifiers, 2);
+        user.Release();
+        EXPECT_EQ(window.Selection()->GetRange(), selected) << offset;
+    }
+}
+
+TEST_F(StoryViewEvents, ARightClickOpensTheSelectionsContextMenu)
+{
+    user.RightClick(Place{window.view, window.PointAt(2)});
+    EXPECT_THAT(The<PopupMenus>().shown, IsEmpty()) << "the selection names no menu";
+
+    struct TextMenu : CLXUnknown<IContextMenuSuite> {
+        using CLXUnknown::CLXUnknown;
+        LXString GetContextMenuName() const override { return {"Text", LXString::kKeepAsKey}; }
+    };
+    Put<TextMenu>(QueryViewSelection(window.view));
+    user.RightClick(Place{window.view, window.PointAt(2)});
+    ASSERT_EQ(The<PopupMenus>().shown.size(), 1u);
+    EXPECT_EQ(The<PopupMenus>().shown[0].name, LXString("Text", LXString::kKeepAsKey));
+    EXPECT_TRUE(The<PopupMenus>().shown[0].isContextMenu);
+}
+
+TEST_F(StoryViewEvents, WhileKeyFocusIsSuspendedTheCaretStandsStillAndNothingIsTyped)
+{
+    ClickAt(3);
+    IEventHandler* handler = Peek<IEventHandler>(window.view);
+    auto* composer = As<IMEContext>(QueryEnclosing<IIMEContext>(window.view));
+    composer->Activate();
+    const ICaretState* caret = Peek<ICaretState>(window.view);
+
+    EXPECT_TRUE(handler->SuspendKeyFocus());
+    EXPECT_FALSE(composer->IsActive());
+    EXPECT_EQ(caret->GetCaretState(), ICaretState::kShown);
+    user.Type("x");
+    EXPECT_EQ(window.TextOf(), WideString{"hello world"});
+
+    EXPECT_TRUE(handler->ResumeKeyFocus());
+    EXPECT_TRUE(composer->IsActive());
+    EXPECT_EQ(caret->GetCaretState(), ICaretState::kBlinking);
+    user.Type("x");
+    EXPECT_EQ(window.TextOf(), WideString{"helxlo world"});
+}
+
+TEST_F(StoryViewEvents, ProtectedTextTakesNoTypingWithoutPermission)
+{
+    struct Restriction : CLXUnknown<ITextEditRestriction> {
+        using CLXUnknown::CLXUnknown;
+        bool16 IsInsertRestricted(int32) const override { return true; }
+        void NotifyNotEditable() override {}
+    };
+    struct Permission : CLXUnknown<IEditPermissionUtils> {
+        using CLXUnknown::CLXUnknown;
+        bool16 IsInsertAllowed() const override { return allowed; }
+        bool16 allowed = false;
+    };
+    Put<Restriction>(QueryViewSelection(window.view));
+    auto* permission = Put<Permission>(Utilities());
+
+    ClickAt(0);
+    user.Type("a");
+    permission->allowed = true;
+    user.Type("b");
+    window.lines->SetStoryBlocked(0, true);
+    user.Type("c");
+    EXPECT_EQ(window.TextOf(), WideString{"bhello world"});
+}
+
 } // namespace

@@ -98,6 +98,13 @@ TEST_F(TextTracker, ASelectionStepsOverDeletedTextOnceItIsHalfWayThrough)
     EXPECT_EQ(tracked.Selection()->GetRange(), (RangeData{2, 13}));
 }
 
+TEST_F(TextTracker, AClickBelowTheLinesSelectsNothing)
+{
+    user.Click(At(3));
+    user.Click(Place{window.view, {100, 190}});
+    EXPECT_EQ(Selected(), (RangeData{3, 3}));
+}
+
 TEST_F(TextTracker, AClickInAnotherStoryMakesItCurrent)
 {
     StoryWindow two{{"one", "two"}};
