@@ -27,6 +27,7 @@ void TextDragStep(benchmark::State& state)
     for (auto _ : state)
         user.MoveTo(steps[step++ % 2]);
     user.Release();
+    Require(!window.Selection()->GetRange().IsEmpty(), "the drag selects");
 }
 BENCHMARK(TextDragStep)->Arg(100)->Arg(100'000)->Unit(benchmark::kMicrosecond);
 

@@ -71,6 +71,7 @@ constexpr Scene kScenes[] = {
     {"lists", PlayLists},
     {"palettes", PlayPalettes},
     {"style-dialog", PlayStyleDialog},
+    {"story", PlayStory},
     {"styles", PlayStyles},
     {"tools", PlayTools},
     {"views", PlayViews},

@@ -12,6 +12,7 @@ void PlayHandles(Stage& stage);
 void PlayLists(Stage& stage);
 void PlayPalettes(Stage& stage);
 void PlayStyleDialog(Stage& stage);
+void PlayStory(Stage& stage);
 void PlayStyles(Stage& stage);
 void PlayTools(Stage& stage);
 void PlayViews(Stage& stage);

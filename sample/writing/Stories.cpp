@@ -1,6 +1,6 @@
 #include "sample/writing/Stories.h"
 
-#include "core/selection/CConcreteSelection.h"
+#include "platform/host/ControlData.h"
 #include "platform/host/selection/SelectionUtils.h"
 #include "platform/host/text/TextSelection.h"
 #include "sample/Widgets.h"
@@ -12,6 +12,9 @@
 #include "tools/tracking/CTrackerEventHandler.h"
 #include "writing/input/BaseWritingEventHandler.h"
 #include "writing/input/CTextTracker.h"
+#include "writing/selection/BaseConcreteTextSelection.h"
+#include "writing/selection/BaseHiliteObserver.h"
+#include "writing/selection/BaseTextSelectionHiliter.h"
 
 using namespace standin;
 
@@ -19,47 +22,15 @@ namespace sample {
 
 namespace {
 
-/// The concrete selection of a story view's text: what ITextSelectionData beside it selects.
-class StoryTextSelection : public CConcreteSelection {
-public:
-    using CConcreteSelection::CConcreteSelection;
+/// The observer under which a story view follows the highlighting of its selection.
+constexpr LXIID kHiliteObserverIID{0x1D03A};
 
-    void Startup(IDataBase* dataBase, const UIDRef& owner) override
-    {
-        fDataBase = dataBase;
-        fOwner = owner;
-    }
+/// Attaches and detaches the highlight observer with the view's others.
+struct StoryViewObservers : CLXUnknown<IControlViewObservers> {
+    using CLXUnknown::CLXUnknown;
 
-    void Shutdown() override { Peek<ITextSelectionData>(this)->SetShutDown(true); }
-
-    void DeselectAll() override
-    {
-        if (const auto suite = Typed<ITextSelectionSuite>(QuerySelectionSuite(ITextSelectionSuite::kIID)))
-            suite->Deselect();
-    }
-
-    void SelectAll(IActiveContext*) override
-    {
-        if (const auto suite = Typed<SVTextNavigationSuite>(QuerySelectionSuite(SVTextNavigationSuite::kIID)))
-            suite->SelectAll();
-    }
-
-    bool16 SelectionExists() const override
-    {
-        return Peek<ITextSelectionData>(this)->QuerySelectedStory() != nullptr;
-    }
-
-    InterfacePtr<ILXUnknown> QuerySelectionSuite(const LXIID& suite) const override
-    {
-        return InterfacePtr<ILXUnknown>{
-            UtilsBoss::QueryUtils<ISelectionUtils>()->QueryOwnerSelectionBoss(fOwner), suite};
-    }
-
-    void UpdateSelectionChangedBroadcastData() override
-    {
-        if (const InterfacePtr<ISelectionMessageQueue> queue{this})
-            queue->SetChangePending(true);
-    }
+    void OnDoAutoAttach(IControlView*) override { Peek<IObserver>(this, kHiliteObserverIID)->AutoAttach(); }
+    void OnDoAutoDetach(IControlView*) override { Peek<IObserver>(this, kHiliteObserverIID)->AutoDetach(); }
 };
 
 /// A caret at the end of a line that the next line goes on from stands before the space that ends it, and not
@@ -84,10 +55,11 @@ StoryWindow::StoryWindow(const std::vector<WideString>& texts, const LXPoint& si
 {
     for (const WideString& text : texts)
         stories.push_back(NewStory(GetDataBase(document), text));
-    view = ShowInWindow({.boss = kStoryViewBoss, .frame = {kZeroPoint, size}}, "Stories", position);
+    const auto built = Build({.boss = kStoryViewBoss, .frame = {kZeroPoint, size}});
+    ShowStories(built, stories, firstHeading);
+    view = ShowInWindow(built, "Stories", position);
     lines = As<StoryLines>(view);
     The<ToolBox>().Choose(CreateObject<ITool>(kPlainToolBoss));
-    ShowStories(view, stories, firstHeading);
     SetActiveSelection(QueryViewSelection(view));
 }
 
@@ -115,8 +87,12 @@ LXPoint StoryWindow::PointAt(int32 index) const
 void DefineStories()
 {
     DefineBoss(kWindowBoss).With<IMEContext>();
-    DefineBoss(kTextSelectionBoss).With<StoryTextSelection>();
-    DefineBoss(kStoryViewBoss).With<BaseWritingEventHandler>();
+    DefineBoss(kTextSelectionBoss).With<BaseConcreteTextSelection>();
+    DefineBoss(kTextSelectionManagerBoss).With<BaseTextSelectionHiliter>();
+    DefineBoss(kStoryViewBoss)
+        .With<BaseWritingEventHandler>()
+        .With<BaseHiliteObserver>(kHiliteObserverIID)
+        .With<StoryViewObservers>();
     DefineBoss(kTextTrackerBoss)
         .With<StoryTextTracker>()
         .With<CTrackerEventHandler>()

@@ -2,6 +2,7 @@
 
 #include "platform/host/Document.h"
 #include "platform/host/text/StoryView.h"
+#include "platform/toolkit/IControlView.h"
 #include "standin/host/text/StoryView.h"
 #include "standin/host/text/TextSelection.h"
 

@@ -136,26 +136,25 @@ bool16 CTextTracker::TrackDoubleClick(IEvent* event)
 
 bool16 CTextTracker::TrackTripleClick(IEvent* event)
 {
-    fClickCount = 3;
-    LXPoint point;
-    GlobalToPasteboard(event->GetGlobalPoint(), point);
-    return SetupLargerSelection(point, SVTextNavigationSuite::kLine);
+    return TrackUnitClick(event, 3, SVTextNavigationSuite::kLine);
 }
 
 bool16 CTextTracker::TrackQuadrupleClick(IEvent* event)
 {
-    fClickCount = 4;
-    LXPoint point;
-    GlobalToPasteboard(event->GetGlobalPoint(), point);
-    return SetupLargerSelection(point, SVTextNavigationSuite::kParagraph);
+    return TrackUnitClick(event, 4, SVTextNavigationSuite::kParagraph);
 }
 
 bool16 CTextTracker::TrackQuintupleClick(IEvent* event)
 {
-    fClickCount = 5;
+    return TrackUnitClick(event, 5, SVTextNavigationSuite::kStory);
+}
+
+bool16 CTextTracker::TrackUnitClick(IEvent* event, int32 clickCount, SVTextNavigationSuite::Units unit)
+{
+    fClickCount = clickCount;
     LXPoint point;
     GlobalToPasteboard(event->GetGlobalPoint(), point);
-    return SetupLargerSelection(point, SVTextNavigationSuite::kStory);
+    return SetupLargerSelection(point, unit);
 }
 
 bool16 CTextTracker::SetupLargerSelection(const LXPoint& point, SVTextNavigationSuite::Units unit)

@@ -48,6 +48,7 @@ protected:
     virtual bool16 PointInLineCollapseArea(int32 collapseIndex, int32 line, const LXPoint& point);
 
 private:
+    bool16 TrackUnitClick(IEvent* event, int32 clickCount, SVTextNavigationSuite::Units unit);
     /// Selects the unit of text under the point.
     bool16 SetupLargerSelection(const LXPoint& point, SVTextNavigationSuite::Units unit);
     /// Follows the moving end over runs of deleted text; with clear, forgets the run that it recorded.

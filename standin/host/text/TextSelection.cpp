@@ -16,9 +16,12 @@ namespace standin {
 
 namespace {
 
-IConcreteSelection* TextSelectionOf(const ILXUnknown* manager)
+/// The suites stand on the concrete selection of text, and on its manager, which passes them on to it.
+IConcreteSelection* TextSelectionOf(const ILXUnknown* boss)
 {
-    const auto* selection = As<SelectionManager>(Peek<ISelectionManager>(manager));
+    if (HasInterface(boss, TextSelectionData::kIID) && !HasInterface(boss, ISelectionManager::kIID))
+        return Peek<IConcreteSelection>(boss);
+    const auto* selection = As<SelectionManager>(Peek<ISelectionManager>(boss));
     return selection ? selection->Find(kTextSelectionBoss) : nullptr;
 }
 
@@ -303,6 +306,30 @@ private:
     }
 };
 
+/// What the manager's concrete selection of text selects.
+struct ManagedTextSelectionData : CLXUnknown<ITextSelectionData> {
+    using CLXUnknown::CLXUnknown;
+
+    UIDRef GetStoryRef() const override { return Data() ? Data()->GetStoryRef() : UIDRef{}; }
+    InterfacePtr<ILXUnknown> QuerySelectedStory() const override
+    {
+        return Data() ? Data()->QuerySelectedStory() : nullptr;
+    }
+    InterfacePtr<ITextModel> QueryTextModel() const override
+    {
+        return Data() ? Data()->QueryTextModel() : nullptr;
+    }
+    RangeData GetRange() const override { return Data() ? Data()->GetRange() : RangeData{}; }
+    void SetShutDown(bool16 shutDown) override
+    {
+        if (TextSelectionData* data = Data())
+            data->SetShutDown(shutDown);
+    }
+
+private:
+    TextSelectionData* Data() const { return DataOf(this); }
+};
+
 struct SelectionDataBase : CLXUnknown<ISelectionDataBase> {
     using CLXUnknown::CLXUnknown;
 
@@ -354,7 +381,7 @@ bool TextSelectionData::Select(const UIDRef& story, const RangeData& range)
 
 TextSelectionData* TextSelectionDataOf(const ILXUnknown* manager)
 {
-    return As<TextSelectionData>(Peek<ITextSelectionData>(TextSelectionOf(manager)));
+    return As<TextSelectionData>(TextSelectionOf(manager), TextSelectionData::kIID);
 }
 
 InterfacePtr<ISelectionManager> NewStorySelection(IControlView* view, IDataBase* dataBase)
@@ -375,10 +402,14 @@ void InstallTextSelection()
     DefineBoss(kTextSelectionBoss)
         .Like(kConcreteSelectionBoss)
         .With<TextSelectionData>()
-        .With<SelectionDataBase>();
+        .With<SelectionDataBase>()
+        .With<TextSelectionSuite>()
+        .With<TextNavigation>()
+        .With<TextSelectionRange>();
     DefineBoss(kTextSelectionManagerBoss)
         .Like(kSelectionManagerBoss)
         .Without(ISelectionHighlighter::kIID)
+        .With<ManagedTextSelectionData>()
         .With<TextSelectionSuite>()
         .With<TextNavigation>()
         .With<TextSelectionRange>()
