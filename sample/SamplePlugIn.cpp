@@ -7,6 +7,7 @@
 #include "sample/dialogs/MarginsDialog.h"
 #include "sample/dialogs/SelectableDialogs.h"
 #include "sample/dialogs/objectstyles/ObjectStylesDialog.h"
+#include "sample/editing/RectangleTracker.h"
 #include "sample/editing/TransformTrackers.h"
 #include "sample/fields/Fields.h"
 #include "sample/layout/Layout.h"
@@ -50,6 +51,7 @@ void Define()
     DefineWorkspace();
     DefineSplitter();
     DefineTools();
+    DefineRectangleTracker();
     DefineViews();
     DefineDialogs();
     DefineAlertViews();
@@ -65,6 +67,7 @@ void Define()
 constexpr Scene kScenes[] = {
     {"dialogs", PlayDialogs},
     {"drag", PlayDrag},
+    {"draw", PlayDraw},
     {"fields", PlayFields},
     {"focus", PlayFocus},
     {"handles", PlayHandles},

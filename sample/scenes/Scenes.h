@@ -6,6 +6,7 @@ namespace sample {
 
 void PlayDialogs(Stage& stage);
 void PlayDrag(Stage& stage);
+void PlayDraw(Stage& stage);
 void PlayFields(Stage& stage);
 void PlayFocus(Stage& stage);
 void PlayHandles(Stage& stage);

@@ -10,6 +10,8 @@ public:
     static constexpr LXIID kIID{0x2C1E};
 
     enum TargetKind : int32 { kOtherTarget = 0, kGraphicTarget = 1 };
+    /// What is to happen to an item once it has been made or placed.
+    enum eAfterPlace : int32 { kNothingAfterPlace = 0 };
 
     /// Whether it takes the other, which may be null, without being made to.
     virtual bool16 Accepts(const IPlaceBehavior* placed, bool16 replacing) const = 0;

@@ -7,6 +7,7 @@
 #include "platform/host/layout/ItemLinks.h"
 #include "platform/host/layout/ItemUtils.h"
 #include "platform/host/layout/LiveRedraw.h"
+#include "platform/host/layout/Spread.h"
 #include "standin/host/Session.h"
 #include "standin/host/layout/ItemCommands.h"
 #include "standin/host/layout/Layout.h"
@@ -238,6 +239,18 @@ struct HandleShapeUtils : CLXUnknown<IHandleShapeUtils> {
     }
 };
 
+/// Answers the grid that a test has put on the spread's document, for every page.
+struct GridPrefsUtils : CLXUnknown<IGridPrefsUtils> {
+    using CLXUnknown::CLXUnknown;
+
+    void PrepareLiveRedraw(IDataBase*) override {}
+
+    InterfacePtr<IGridPrefs> QueryGridPrefs(int32, const ISpread* spread) const override
+    {
+        return InterfacePtr<IGridPrefs>{QueryDocumentOf(GetDataBase(spread))};
+    }
+};
+
 struct TextFramePortUtils : CLXUnknown<ITextFramePortUtils> {
     using CLXUnknown::CLXUnknown;
 
@@ -357,6 +370,7 @@ void InstallItemUtils()
     DefineBoss(kUtilsBoss)
         .With<BoundingBoxUtils>()
         .With<CenterHandleUtils>()
+        .With<GridPrefsUtils>()
         .With<HandleShapeUtils>()
         .With<ItemBoundsUtils>()
         .With<ItemKindUtils>()

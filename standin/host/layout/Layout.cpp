@@ -73,8 +73,8 @@ public:
         return nullptr;
     }
 
-    /// Its grids fill the pages.
-    InterfacePtr<IGridSource> QueryGridSource() const override { return nullptr; }
+    /// Its grids fill the pages, unless a test has put a source on it.
+    InterfacePtr<IGridSource> QueryGridSource() const override { return InterfacePtr<IGridSource>{this}; }
 };
 
 class SplineHitTests : public CLXUnknown<IShapeHitTests> {

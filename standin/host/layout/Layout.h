@@ -2,6 +2,7 @@
 
 #include "platform/host/Document.h"
 #include "platform/host/layout/HitTesting.h"
+#include "platform/host/layout/LiveRedraw.h"
 #include "standin/host/layout/Nodes.h"
 
 namespace standin {
@@ -55,6 +56,15 @@ struct Frame : CLXUnknown<IFrameData> {
     // Both count only while it holds text.
     int32 portState = 0;
     bool barsPorts = false;
+};
+
+/// A test puts it on a document, whose pages then have a grid.
+struct GridPrefs : CLXUnknown<IGridPrefs> {
+    using CLXUnknown::CLXUnknown;
+
+    LXReal GetGutter(int32) const override { return gutter; }
+
+    LXReal gutter = 0;
 };
 
 struct Guide : CLXUnknown<IGuideThresholdData> {

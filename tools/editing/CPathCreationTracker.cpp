@@ -1,0 +1,855 @@
+#include "tools/editing/CPathCreationTracker.h"
+
+#include "core/drawing/NonMarkingRVXGraphicsContext.h"
+#include "platform/host/Commands.h"
+#include "platform/host/Errors.h"
+#include "platform/host/LayoutUtils.h"
+#include "platform/host/Preferences.h"
+#include "platform/host/layout/HandleUtils.h"
+#include "platform/host/layout/ItemCommands.h"
+#include "platform/host/layout/ItemUtils.h"
+#include "platform/host/layout/LayoutData.h"
+#include "platform/host/layout/LayoutSelection.h"
+#include "platform/host/layout/LiveRedraw.h"
+#include "platform/host/layout/SmartGuides.h"
+#include "platform/host/layout/Spread.h"
+#include "platform/host/selection/SelectionManager.h"
+#include "platform/host/selection/SelectionUtils.h"
+#include "platform/host/tracking/Sprite.h"
+#include "platform/host/values/Measurement.h"
+#include "sprites/feedback/CSprite.h"
+
+LXReal CPathCreationTracker::fHSpacing = 9.0;
+LXReal CPathCreationTracker::fVSpacing = 9.0;
+
+namespace {
+
+/// How far inside its bounds the pressed spread keeps every point.
+constexpr LXReal kSpreadInset = 6.0;
+/// In global pixels: how far the pointer must go from the anchor before the drag counts.
+constexpr LXReal kMinimumDistance = 3.00000001;
+/// How near a side must be to that of other items to take their length.
+constexpr LXReal kSmartDimensionReach = 3.99999999;
+
+constexpr CursorID kCreationCursorID = 0x135;
+constexpr CursorID kSnappedCreationCursorID = 0x14BD;
+/// Whatever the spread snaps to.
+constexpr int32 kAllSnapTargets = 0x7F;
+constexpr int32 kShowFlags = CSprite::kSpreadFromViewFlag;
+
+bool HasFailed()
+{
+    return ErrorUtils::LXGetGlobalErrorCode() != kSuccess;
+}
+
+InterfacePtr<ILayoutUtils> LayoutUtils()
+{
+    return UtilsBoss::QueryUtils<ILayoutUtils>();
+}
+
+IDataBase* FrontDataBase()
+{
+    return GetDataBase(LayoutUtils()->GetFrontDocument());
+}
+
+void Process(ICommand* command)
+{
+    if (command)
+        CmdUtils::ProcessCommand(command);
+}
+
+/// The rectangle with those corners, whichever way round they are.
+LXRect RectBetween(const LXPoint& a, const LXPoint& b)
+{
+    LXRect rect{a, b};
+    rect.Normalize();
+    return rect;
+}
+
+LXReal SignOf(LXReal delta)
+{
+    return delta > kRealTolerance ? 1 : -1;
+}
+
+bool IsGridKey(VirtualKey key)
+{
+    constexpr VirtualKey kGridKeys[] = {kVirtualUpArrowKey,    kVirtualDownArrowKey, kVirtualLeftArrowKey,
+                                        kVirtualRightArrowKey, kVirtualPageUpKey,    kVirtualPageDownKey};
+    return std::ranges::find(kGridKeys, key) != std::end(kGridKeys);
+}
+
+/// The keyboard increment of the active context; 1 without one.
+LXReal GridStep(VirtualKey key, bool16 command)
+{
+    const bool usesIncrement = key == kVirtualPageUpKey || key == kVirtualPageDownKey || command;
+    if (!usesIncrement)
+        return 1.0;
+
+    const auto prefs = QueryPreferences<IIncrementPrefs>(GetExecutionContextSession()->GetActiveContext());
+    if (!prefs)
+        return 1.0;
+    const LXReal increment = prefs->GetIncrement();
+    return RealLess(increment, 0) ? 0 : increment;
+}
+
+void ShrinkOrGrow(LXReal& gutter, LXReal by)
+{
+    if (RealLess(0, gutter))
+        gutter += by;
+}
+
+void ClampGutter(LXReal& gutter)
+{
+    if (RealLess(gutter, 0))
+        gutter = 0;
+}
+
+/// Moves both ends of a side so that it has the length, around its middle; the pointer's end stays on its side.
+void MatchFromCenter(LXReal& point, LXReal& anchor, LXReal length)
+{
+    const LXReal center = (point + anchor) / 2;
+    const LXReal toPoint = point < center ? -length / 2 : length / 2;
+    point = center + toPoint;
+    anchor = center - toPoint;
+}
+
+bool Matches(LXReal match, LXReal extent)
+{
+    return std::abs(match) >= kRealTolerance && std::abs(match - extent) < kSmartDimensionReach;
+}
+
+} // namespace
+
+/// The cells of a grid, from the first, which lies in the area's corner on the anchor's side.
+struct CPathCreationTracker::Cells {
+    int32 rows = 1;
+    int32 columns = 1;
+    LXPoint first;
+    LXPoint size;
+    /// From one column, and from one row, to the next.
+    LXPoint step;
+    /// Only for a grid that a click makes: where cells may begin.
+    std::optional<LXRect> limit;
+};
+
+struct CPathCreationTracker::ClickArea {
+    LXRect area;
+    LXRect limit;
+};
+
+CPathCreationTracker::CPathCreationTracker(ILXUnknown* boss) : CTracker(boss) {}
+
+CPathCreationTracker::~CPathCreationTracker()
+{
+    if (const auto utils = UtilsBoss::QueryUtils<ICursorUtils>())
+        utils->ModalCursorReleased();
+}
+
+bool16 CPathCreationTracker::BeginTracking(IEvent* event)
+{
+    if (const CursorOptions option = GetCursorOption(); option != kNoCursorOption)
+        UtilsBoss::QueryUtils<ICursorUtils>()->SetTrackingCursorState(option);
+    fGridMode = 0;
+    SetDragStarted(false);
+    if (fSnapTo) {
+        fSnapTo->EnableSnap(true);
+        fSnapTo->SetSnapTargets(fControlView, kAllSnapTargets);
+    }
+    if (!CTracker::BeginTracking(event))
+        return false;
+
+    fCommandSequence = CmdUtils::BeginAbortableCmdSeq();
+    SetCreationCursor();
+    DeactivatePageItem();
+    // Should the deselection end the drag, the event handler lets go of the drag's reference, which is this
+    // one.
+    AddRef();
+    DeselectAllItems();
+    if (!IsTracking())
+        return false;
+    Release();
+
+    const InterfacePtr<ISpread> pressed =
+        UtilsBoss::QueryUtils<ISpreadUtils>()->QuerySpreadAt(fControlView, fStartPoint);
+    if (pressed && GetUIDRef(pressed) != SpreadShownIn(fControlView))
+        ShowPressedSpread(GetUIDRef(pressed), event);
+
+    const UIDRef shown = SpreadShownIn(fControlView);
+    if (const auto geometry = Instantiate<IGeometry>(shown)) {
+        fInnerToPasteboard = geometry->GetInnerToPasteboardMatrix();
+        fPasteboardToInner = geometry->GetPasteboardToInnerMatrix();
+    }
+    const auto bounds = UtilsBoss::QueryUtils<IItemBoundsUtils>();
+    fSpreadRect = bounds->GetBounds(shown, {MatrixRecord::kPlainMatrix, {}});
+    fConstraintRect = bounds->GetBounds(shown, {MatrixRecord::kInnerMatrix, {}});
+    fSpreadRect.Inset(kSpreadInset, kSpreadInset);
+    fConstraintRect.Inset(kSpreadInset, kSpreadInset);
+
+    fAnchorPoint = ConstrainToSpread(fStartPoint);
+    fAnchorGlobal = PasteboardToGlobal(fAnchorPoint);
+    LXPoint current;
+    ConvertToPasteboardConstrained(event->GetGlobalPoint(), current);
+    fAnchorGlobal = PasteboardToGlobal(fAnchorPoint);
+    SetUpParentTransforms(&current);
+
+    TakeGuttersFromDocument(pressed);
+    TellGrid(/*withInsets=*/true);
+
+    if (const InterfacePtr<ISprite> sprite{this}) {
+        NonMarkingRVXGraphicsContext context{fControlView};
+        sprite->CreateSprite(&context, /*items=*/nullptr, kZeroPoint, /*drawHandles=*/false);
+    }
+    MakePath(fParentToPasteboard.Transform(fAnchorPoint), fParentToPasteboard.Transform(current),
+             InterfacePtr<IPathGeometry>{this});
+    NotifyBeginTracking(LayoutUtils()->GlobalToPasteboard(GetGlobalMouseLocation(), fControlView),
+                        IDynamicTrackerData::kDefaultEffect);
+
+    fSpriteShown = false;
+    return true;
+}
+
+void CPathCreationTracker::ContinueTracking(const LXPoint& point, bool16 moved)
+{
+    const bool16 command = IsCommandKeyPressed();
+    const InterfacePtr<ITrackerKeyData> pendingKey{this};
+    const auto key = static_cast<VirtualKey>(pendingKey ? pendingKey->Get() : kVirtualNullKey);
+
+    const bool gridChanged = ChangeGrid(key, command);
+    if (gridChanged || (key != kVirtualNullKey && moved)) {
+        fGridMode = fGridRows > 1 || fGridColumns > 1;
+        TellGrid(/*withInsets=*/false);
+        if (pendingKey)
+            pendingKey->Set(kVirtualNullKey);
+    }
+
+    const bool isMove = gridChanged || moved;
+    if (isMove) {
+        SetDragStarted(true);
+    } else {
+        const bool keysChanged =
+            IsShiftKeyPressed() != fShiftDown || IsOptionAltKeyPressed() != fAltDown || command != fCommandDown;
+        if (!keysChanged || !MovedMinimumDistance(point))
+            return;
+    }
+
+    LXPoint current;
+    ConvertToPasteboardConstrained(point, current);
+    if (const InterfacePtr<IDynamicTrackerData> data{this}; data && fGridMode)
+        data->SetGridFrame(fGridFrame);
+    HandleMove(current);
+    SetCreationCursor();
+    fCommandDown = command;
+}
+
+bool16 CPathCreationTracker::EndTracking(IEvent* event)
+{
+    // A step that aborted the drag has undone its sequence already; the release must not make the items.
+    const bool wasAborted = !fTracking;
+    const bool16 answer = CTracker::EndTracking(event);
+    if (!wasAborted)
+        CompletelyCreateItem(event);
+    CleanupTracking();
+    if (fCommandSequence)
+        CmdUtils::EndCommandSequence(fCommandSequence);
+    fCommandSequence = nullptr;
+    return answer;
+}
+
+void CPathCreationTracker::AbortTracking(IEvent* event)
+{
+    CleanupTracking();
+    if (fCommandSequence)
+        CmdUtils::AbortCommandSequence(fCommandSequence);
+    fCommandSequence = nullptr;
+    CTracker::AbortTracking(event);
+}
+
+LXPoint CPathCreationTracker::AutoScroll(const LXPoint& delta, const LXPoint& point)
+{
+    const LXPoint scrolled = CTracker::AutoScroll(delta, point);
+    if (const InterfacePtr<ISprite> sprite{this}) {
+        NonMarkingRVXGraphicsContext context{fControlView};
+        sprite->InvalidateBBox();
+        sprite->Scroll(&context, scrolled, kShowFlags, /*matrix=*/nullptr);
+    }
+    return scrolled;
+}
+
+void CPathCreationTracker::CleanupTracking()
+{
+    if (const InterfacePtr<ISprite> sprite{this}) {
+        NonMarkingRVXGraphicsContext context{fControlView};
+        sprite->Hide(&context, /*keep=*/false, /*matrix=*/nullptr);
+        sprite->DestroySprite(&context);
+    }
+    // The next drag may have another parent; and a click takes its anchor back through this matrix.
+    fParentToPasteboard = {};
+    fPasteboardToParent = {};
+}
+
+void CPathCreationTracker::HandleMove(LXPoint& point)
+{
+    const InterfacePtr<ISprite> sprite{this};
+    NonMarkingRVXGraphicsContext context{fControlView};
+    if (sprite && fSpriteShown)
+        sprite->Erase(&context, kZeroPoint, kShowFlags, /*matrix=*/nullptr);
+
+    const LXPoint anchorOnPasteboard = fAnchorPoint;
+    const LXPoint pointOnPasteboard = point;
+    fAnchorPoint = fPasteboardToParent.Transform(fAnchorPoint);
+    point = fPasteboardToParent.Transform(point);
+    MakePath(fParentToPasteboard.Transform(fAnchorPoint), fParentToPasteboard.Transform(point),
+             InterfacePtr<IPathGeometry>{this});
+    NotifyContinueTracking(anchorOnPasteboard, pointOnPasteboard, IDynamicTrackerData::kDefaultEffect);
+
+    if (sprite) {
+        sprite->Show(&context, kZeroPoint, kShowFlags, /*matrix=*/nullptr);
+        fSpriteShown = true;
+    }
+}
+
+void CPathCreationTracker::MakePath(const LXPoint& a, const LXPoint& b, IPathGeometry* geometry)
+{
+    if (geometry)
+        UtilsBoss::QueryUtils<IHandleShapeUtils>()->MakeRectPath(geometry, RectBetween(a, b));
+}
+
+void CPathCreationTracker::ShiftConstrainPoint(LXPoint& point)
+{
+    if (fFromCenter) {
+        const LXPoint center = LXRect{fAnchorPoint, point}.Center();
+        const LXPoint way = point - center;
+        if (std::abs(way.y) + kRealTolerance < std::abs(way.x)) {
+            const LXReal half = SignOf(way.x) * std::abs(way.y);
+            point.x = center.x + half;
+            fAnchorPoint.x = center.x - half;
+        } else {
+            const LXReal half = SignOf(way.y) * std::abs(way.x);
+            point.y = center.y + half;
+            fAnchorPoint.y = center.y - half;
+        }
+        return;
+    }
+
+    // In a grid, each cell is made square, and the gutters are added back.
+    LXPoint way = point - fAnchorPoint;
+    LXPoint gutters;
+    const bool isGrid = fGridMode && (fGridRows > 1 || fGridColumns > 1);
+    if (isGrid) {
+        gutters = {(fGridColumns - 1) * fHSpacing, (fGridRows - 1) * fVSpacing};
+        if (RealLess(way.x, 0))
+            gutters.x = -gutters.x;
+        if (RealLess(way.y, 0))
+            gutters.y = -gutters.y;
+        way = {(way.x - gutters.x) / fGridColumns, (way.y - gutters.y) / fGridRows};
+    }
+    if (std::abs(way.y) + kRealTolerance < std::abs(way.x)) {
+        LXReal width = SignOf(way.x) * std::abs(way.y);
+        if (isGrid)
+            width = fGridColumns * width + gutters.x;
+        point.x = fAnchorPoint.x + width;
+    } else {
+        LXReal height = SignOf(way.y) * std::abs(way.x);
+        if (isGrid)
+            height = fGridRows * height + gutters.y;
+        point.y = fAnchorPoint.y + height;
+    }
+}
+
+bool16 CPathCreationTracker::MovedMinimumDistance(const LXPoint& point)
+{
+    const LXPoint way = PasteboardToGlobal(point) - fAnchorGlobal;
+    const bool isFar = std::abs(way.x) > kMinimumDistance || std::abs(way.y) > kMinimumDistance;
+    if (isFar)
+        SetDragStarted(true);
+    return isFar;
+}
+
+void CPathCreationTracker::ProcessAdditionalCreationCommands(const UIDRef& item, const UIDRef& parent,
+                                                             const R8Vector<LXPoint>& points,
+                                                             IPlaceBehavior::eAfterPlace)
+{
+    if (const auto path = CmdUtils::CreateCommand(kSetPathCmdBoss)) {
+        path->SetItemList(UIDList{item});
+        MakePath(points[0], points[1], InterfacePtr<IPathGeometry>{path});
+        if (const InterfacePtr<IPathPointCmdData> data{path}) {
+            data->SetPointIndex(PointSelector::kNone);
+            data->SetPathIndex(PointSelector::kNone);
+            data->SetMatrix({});
+        }
+        Process(path);
+    }
+    if (HasFailed())
+        return;
+
+    // The path was made on the pasteboard; it is taken into the parent's coordinates.
+    const auto parentGeometry = Instantiate<IGeometry>(parent);
+    const LXMatrix pasteboardToParent =
+        parentGeometry ? parentGeometry->GetPasteboardToInnerMatrix() : LXMatrix{};
+    if (const auto transform = CmdUtils::CreateCommand(kTransformItemsCmdBoss)) {
+        transform->SetItemList(UIDList{item});
+        if (const InterfacePtr<ITransformOptionsData> options{transform})
+            options->Set(0, 0, {MatrixRecord::kInnerMatrix, {}});
+        if (const InterfacePtr<ITransformCmdData> data{transform})
+            data->SetTransform({MatrixRecord::kParentMatrix, {}}, TransformReference{},
+                               {MatrixRecord::kPlainMatrix, pasteboardToParent}, /*options=*/2);
+        Process(transform);
+    }
+}
+
+UIDRef CPathCreationTracker::CreatePageItem(const UIDRef& parent, const R8Vector<LXPoint>&, const IEvent&,
+                                            IPlaceBehavior::eAfterPlace* afterPlace)
+{
+    *afterPlace = IPlaceBehavior::kNothingAfterPlace;
+    const auto command = CmdUtils::CreateCommand(kNewPageItemCmdBoss);
+    if (!command)
+        return kInvalidUIDRef;
+
+    if (const InterfacePtr<INewItemCmdData> data{command})
+        data->Set(parent.dataBase, kSplineItemBoss,
+                  IsGraphicFrame() ? INewItemCmdData::kGraphicFrame : INewItemCmdData::kPlainPath);
+    CmdUtils::ProcessCommand(command);
+    const UIDList* made = command->GetItemList();
+    return made && !made->empty() ? made->GetRef(0) : kInvalidUIDRef;
+}
+
+void CPathCreationTracker::SetBoundingBox(const UIDRef& item, const UIDRef&, const R8Vector<LXPoint>& points)
+{
+    const auto command = CmdUtils::CreateCommand(kSetBoundsCmdBoss);
+    if (!command)
+        return;
+
+    if (const InterfacePtr<IBoundsCmdData> data{command})
+        data->SetBounds({RectBetween(points[0], points[1])}, {MatrixRecord::kPlainMatrix, {}},
+                        GetPathCreationBoundsKind());
+    command->SetItemList(UIDList{item});
+    if (const InterfacePtr<ITransformOptionsData> options{command})
+        options->Set(3, 0, {MatrixRecord::kInnerMatrix, {}});
+    CmdUtils::ProcessCommand(command);
+}
+
+void CPathCreationTracker::AddToHierarchy(const UIDRef& parent, const UIDRef& item)
+{
+    const auto command = CmdUtils::CreateCommand(kAddToHierarchyCmdBoss);
+    if (!command)
+        return;
+
+    if (const InterfacePtr<IHierarchyCmdData> data{command}) {
+        data->SetParent(parent);
+        data->SetIndexes({IHierarchyCmdData::kAtTheEnd});
+    }
+    command->SetItemList(UIDList{item});
+    CmdUtils::ProcessCommand(command);
+}
+
+void CPathCreationTracker::ProcessAdditionalSelectionCommands(const UIDRef& item)
+{
+    const auto utils = UtilsBoss::QueryUtils<ISelectionUtils>();
+    const auto selection = utils->QueryViewSelectionManager(fControlView);
+    const auto items = selection ? utils->QueryItemSelection(selection) : nullptr;
+    if (!items)
+        return;
+
+    const R8Vector<ClassID> layoutSelection{kLayoutSelectionBoss};
+    selection->DeselectAll(&layoutSelection);
+    items->Select(UIDList{item}, IItemSelection::kReplace, /*options=*/0);
+}
+
+void CPathCreationTracker::ProcessAddToSelectionCommand(IControlView* view, const UIDRef& item)
+{
+    const auto utils = UtilsBoss::QueryUtils<ISelectionUtils>();
+    const auto selection = utils->QueryViewSelectionManager(view);
+    const auto items = selection ? utils->QueryItemSelection(selection) : nullptr;
+    if (!items)
+        return;
+
+    const R8Vector<ClassID> layoutSelection{kLayoutSelectionBoss};
+    selection->DeselectAll(&layoutSelection);
+    items->Select(UIDList{item}, IItemSelection::kAdd, /*options=*/0);
+}
+
+void CPathCreationTracker::CompletelyCreateItem(IEvent* event)
+{
+    LXPoint end = fCurrentPoint;
+    if (const InterfacePtr<IDragStartedFlag> started{this}; !started || started->Get()) {
+        ConvertToPasteboardConstrained(fCurrentPoint, end);
+        NotifyEndTracking(fAnchorPoint, end, IDynamicTrackerData::kDefaultEffect);
+    } else {
+        // Nothing has moved the anchor since the begin took it into the parent's coordinates.
+        fAnchorPoint = fParentToPasteboard.Transform(fAnchorPoint);
+    }
+
+    const bool moved = MovedMinimumDistance(end);
+    R8Vector<LXPoint> points{fAnchorPoint, moved ? end : fAnchorPoint};
+    if (!SufficientSize(points))
+        return;
+
+    const UIDRef parent = GetParent();
+    std::optional<Cells> cells;
+    if (fGridMode) {
+        const GlobalErrorStatePreserver preserver;
+        cells = GetCells(end, moved);
+        if (!cells)
+            return;
+        points = {cells->first, cells->first + cells->size};
+    }
+    if (HasFailed())
+        return;
+
+    ICommandSequence* sequence = CmdUtils::BeginCommandSequence();
+    int32 row = 0;
+    int32 column = 0;
+    for (int32 index = 0;; ++index) {
+        CreateItem(parent, points, event, index, cells.has_value());
+        if (!cells || HasFailed())
+            break;
+
+        LXPoint& cell = points[0];
+        const LXReal nextX = cell.x + cells->step.x;
+        const auto& limit = cells->limit;
+        if (++column == cells->columns ||
+            (limit && (!RealLess(nextX, limit->right) || !RealLess(limit->left, nextX)))) {
+            ++row;
+            column = 0;
+            cell = {cells->first.x, cell.y + cells->step.y};
+        } else {
+            cell.x = nextX;
+        }
+        points[1] = cell + cells->size;
+
+        const bool isInLimit = !limit || (!RealLess(cell.y, limit->top) && RealLess(cell.y, limit->bottom));
+        if (HasFailed() || row >= cells->rows || !isInLimit)
+            break;
+    }
+    CmdUtils::EndCommandSequence(sequence);
+
+    if (IsDragStarted())
+        fCurrentPoint = end;
+}
+
+bool16 CPathCreationTracker::SufficientSize(const R8Vector<LXPoint>& points)
+{
+    if (points.size() < 2)
+        return false;
+
+    const LXPoint way = points[1] - points[0];
+    return std::abs(way.x) >= kRealTolerance || std::abs(way.y) >= kRealTolerance;
+}
+
+void CPathCreationTracker::ConvertToPasteboardConstrained(POINT globalPoint, LXPoint& out)
+{
+    LXPoint point;
+    GlobalToPasteboard(globalPoint, point);
+    ConvertToPasteboardConstrained(point, out);
+}
+
+void CPathCreationTracker::ConvertToPasteboardConstrained(LXPoint point, LXPoint& out)
+{
+    out = point;
+    fShiftDown = IsShiftKeyPressed();
+    fAltDown = IsOptionAltKeyPressed();
+    fCommandDown = IsCommandKeyPressed();
+
+    if (IsSpaceKeyPressed())
+        fStartPoint += point - fCurrentPoint;
+
+    const auto* document = LayoutUtils()->GetFrontDocument();
+    const auto centerData = Instantiate<IDocumentPlaceData>(GetUIDRef(document));
+    const bool forbidsCenter = centerData && centerData->ForbidsDrawingFromCenter();
+    fFromCenter = fAltDown && !fGridMode && !forbidsCenter;
+    fAnchorPoint = fFromCenter ? fStartPoint * 2 - out : fStartPoint;
+    fAnchorPoint = ConstrainToSpread(fAnchorPoint);
+
+    const CursorOptions option = GetCursorOption();
+    const bool matchesSides =
+        option == kFrameCursorOption || option == kRectangleCursorOption || option == kEllipseCursorOption;
+    if (MovedMinimumDistance(point) && matchesSides)
+        CheckSmartDimensions(out, fAnchorPoint, fSnapResult, fControlView);
+
+    out = ConstrainToSpread(out);
+    fAnchorGlobal = PasteboardToGlobal(fAnchorPoint);
+    if (fShiftDown)
+        ShiftConstrainPoint(out);
+}
+
+void CPathCreationTracker::SetUpParentTransforms(LXPoint* point)
+{
+    const auto geometry = Instantiate<IGeometry>(GetParent());
+    if (!geometry)
+        return;
+
+    fParentToPasteboard = geometry->GetInnerToPasteboardMatrix();
+    fPasteboardToParent = fParentToPasteboard.Inverse().value_or(LXMatrix{});
+    fAnchorPoint = fPasteboardToParent.Transform(fAnchorPoint);
+    if (point)
+        *point = fPasteboardToParent.Transform(*point);
+}
+
+UIDRef CPathCreationTracker::GetParent()
+{
+    IDataBase* dataBase = FrontDataBase();
+    if (fItemContext)
+        if (const auto target = fItemContext->QueryTarget(fControlView))
+            return {dataBase, GetUID(target)};
+
+    const InterfacePtr<ILayoutData> layout{fControlView};
+    return layout ? UIDRef{dataBase, layout->GetCurrentLayerUID()} : kInvalidUIDRef;
+}
+
+void CPathCreationTracker::CheckSmartDimensions(LXPoint& point, LXPoint& anchor, int32& snapResult,
+                                                const IControlView* view)
+{
+    if (!SmartDimensionsWanted())
+        return;
+    const InterfacePtr<ISmartDimensionData> sizes{view};
+    if (!sizes)
+        return;
+
+    const auto match = [&](LXReal& end, LXReal& fixed, LXReal found, int32 side) {
+        if (!Matches(found, std::abs(end - fixed)))
+            return;
+        if (fFromCenter)
+            MatchFromCenter(end, fixed, found);
+        else
+            end = RealLess(fixed, end) ? fixed + found : fixed - found;
+        snapResult |= side;
+    };
+    if (!(snapResult & ISnapTo::kSnappedX))
+        match(point.x, anchor.x, sizes->FindWidthMatch(std::abs(point.x - anchor.x)), ISnapTo::kSnappedX);
+    if (!(snapResult & ISnapTo::kSnappedY))
+        match(point.y, anchor.y, sizes->FindHeightMatch(std::abs(point.y - anchor.y)), ISnapTo::kSnappedY);
+}
+
+Geometry::BoundsKind CPathCreationTracker::GetPathCreationBoundsKind()
+{
+    const auto prefs = QuerySessionPreferences<ITransformSessionPrefs>();
+    return prefs ? static_cast<Geometry::BoundsKind>(prefs->GetBoundsKind()) : Geometry::kStrokeBounds;
+}
+
+bool CPathCreationTracker::SmartDimensionsWanted() const
+{
+    const IActiveContext* context = GetExecutionContextSession()->GetActiveContext();
+    const auto veto = QueryPreferences<ISmartDimensionVetoPrefs>(context);
+    const auto secondVeto = QueryPreferences<ISmartDimensionSecondVetoPrefs>(context);
+    if ((veto && veto->Get()) || (secondVeto && secondVeto->Get()))
+        return false;
+
+    const auto utils = UtilsBoss::QueryUtils<ISmartDimensionUtils>();
+    return utils && utils->IsEnabled() && (utils->MatchesWidths() || utils->MatchesHeights());
+}
+
+void CPathCreationTracker::RunParentFollowUpCommand(const UIDRef& item)
+{
+    const auto frame = Instantiate<IFrameData>(item);
+    if (!frame)
+        return;
+    const auto parent = Instantiate<ITextFrame>({item.dataBase, frame->GetParentUID()});
+    const auto target = parent ? parent->QueryStory() : nullptr;
+
+    const auto command = CmdUtils::CreateCommand(kParentFollowUpCmdBoss);
+    if (!command)
+        return;
+    if (const InterfacePtr<IBoolData> flag{command})
+        flag->Set(false);
+    if (const InterfacePtr<IUIDData> data{command})
+        data->Set(GetUIDRef(target));
+    CmdUtils::ProcessCommand(command);
+}
+
+void CPathCreationTracker::SetCreationCursor()
+{
+    ChangeModalCursor({fSnapResult == ISnapTo::kNotSnapped ? kCreationCursorID : kSnappedCreationCursorID});
+}
+
+void CPathCreationTracker::TellGrid(bool16 withInsets)
+{
+    const InterfacePtr<IDynamicTrackerData> data{this};
+    if (!data)
+        return;
+
+    data->SetGridRows(fGridRows);
+    data->SetGridColumns(fGridColumns);
+    data->SetGridFrame(fGridFrame);
+    if (withInsets)
+        data->SetGridInsets(kZeroRect);
+    data->SetHorizontalGutter(fHSpacing);
+    data->SetVerticalGutter(fVSpacing);
+    data->SetGridDrawn(fGridMode != 0);
+}
+
+bool CPathCreationTracker::ChangeGrid(VirtualKey key, bool16 command)
+{
+    if (!IsGridKey(key))
+        return false;
+
+    const LXReal step = GridStep(key, command);
+    if (key == kVirtualPageDownKey) {
+        ShrinkOrGrow(fHSpacing, -step);
+        ShrinkOrGrow(fVSpacing, -step);
+    } else if (key == kVirtualPageUpKey) {
+        ShrinkOrGrow(fHSpacing, step);
+        ShrinkOrGrow(fVSpacing, step);
+    }
+
+    switch (key) {
+    case kVirtualUpArrowKey: command ? void(fVSpacing += step) : void(++fGridRows); break;
+    case kVirtualDownArrowKey:
+        if (command)
+            fVSpacing -= step;
+        else if (fGridRows > 1)
+            --fGridRows;
+        break;
+    case kVirtualRightArrowKey: command ? void(fHSpacing += step) : void(++fGridColumns); break;
+    case kVirtualLeftArrowKey:
+        if (command)
+            fHSpacing -= step;
+        else if (fGridColumns > 1)
+            --fGridColumns;
+        break;
+    default: break;
+    }
+    ClampGutter(fHSpacing);
+    ClampGutter(fVSpacing);
+    return true;
+}
+
+bool16 CPathCreationTracker::IsDragStarted() const
+{
+    const InterfacePtr<IDragStartedFlag> started{this};
+    return started && started->Get();
+}
+
+void CPathCreationTracker::SetDragStarted(bool16 started)
+{
+    if (const InterfacePtr<IDragStartedFlag> flag{this})
+        flag->Set(started);
+}
+
+LXPoint CPathCreationTracker::ConstrainToSpread(const LXPoint& point) const
+{
+    LXPoint inner = fPasteboardToInner.Transform(point);
+    inner.ConstrainTo(fConstraintRect);
+    return fInnerToPasteboard.Transform(inner);
+}
+
+void CPathCreationTracker::ShowPressedSpread(const UIDRef& spread, IEvent* event)
+{
+    const InterfacePtr<ILayoutData> layout{fControlView};
+    const auto command = CmdUtils::CreateCommand(kShowSpreadCmdBoss);
+    if (!layout || !command)
+        return;
+
+    if (const InterfacePtr<IUIDRefData> document{command})
+        document->Set(GetUIDRef(layout->GetDocument()));
+    command->SetItemList(UIDList{spread});
+    CmdUtils::ProcessCommand(command);
+    fSnapResult = ISnapTo::kNotSnapped;
+    Initialize(event);
+}
+
+void CPathCreationTracker::TakeGuttersFromDocument(const ISpread* spread)
+{
+    const auto utils = UtilsBoss::QueryUtils<IGridPrefsUtils>();
+    if (!utils || !spread)
+        return;
+
+    int32 index = 0;
+    const auto object = spread->QueryAtPoint(fAnchorPoint, &index);
+    if (const auto prefs = utils->QueryGridPrefs(index, spread)) {
+        fHSpacing = prefs->GetGutter(/*which=*/1);
+        fVSpacing = fHSpacing;
+    }
+}
+
+void CPathCreationTracker::CreateItem(const UIDRef& parent, const R8Vector<LXPoint>& points, IEvent* event,
+                                      int32 index, bool isGrid)
+{
+    IPlaceBehavior::eAfterPlace afterPlace{};
+    const UIDRef item = CreatePageItem(parent, points, *event, &afterPlace);
+    if (!item.IsValid())
+        return;
+
+    if (!HasFailed())
+        ProcessAdditionalCreationCommands(item, parent, points, afterPlace);
+    if (!HasFailed())
+        AddToHierarchy(parent, item);
+    if (!HasFailed())
+        SetBoundingBox(item, parent, points);
+    if (!HasFailed())
+        RunParentFollowUpCommand(item);
+    if (HasFailed())
+        return;
+
+    if (index == 0) {
+        if (isGrid)
+            CPathCreationTracker::ProcessAdditionalSelectionCommands(item);
+        else
+            ProcessAdditionalSelectionCommands(item);
+    } else {
+        ProcessAddToSelectionCommand(fControlView, item);
+    }
+}
+
+std::optional<CPathCreationTracker::Cells> CPathCreationTracker::GetCells(const LXPoint& end, bool moved) const
+{
+    const InterfacePtr<IDynamicTrackerData> data{this};
+    const auto grid = data ? data->GetGrid() : std::nullopt;
+    if (!grid)
+        return std::nullopt;
+
+    Cells cells;
+    cells.rows = std::max(grid->rows, 1);
+    cells.columns = std::max(grid->columns, 1);
+    LXRect area;
+    if (moved) {
+        area = RectBetween(fAnchorPoint, end);
+    } else if (const auto clicked = GetClickArea()) {
+        area = clicked->area;
+        cells.limit = clicked->limit;
+    } else {
+        return std::nullopt;
+    }
+    area = {area.left + grid->insets.left, area.top + grid->insets.top, area.right - grid->insets.right,
+            area.bottom - grid->insets.bottom};
+
+    LXPoint gutters{grid->horizontalGutter, grid->verticalGutter};
+    LXPoint size{(area.Width() - (cells.columns - 1) * gutters.x) / cells.columns,
+                 (area.Height() - (cells.rows - 1) * gutters.y) / cells.rows};
+    if (RealLess(size.x, 0)) {
+        gutters.x = 0;
+        size.x = area.Width() / cells.columns;
+    }
+    if (RealLess(size.y, 0)) {
+        gutters.y = 0;
+        size.y = area.Height() / cells.rows;
+    }
+    cells.size = {std::abs(size.x), std::abs(size.y)};
+
+    const bool runsLeft = RealLess(end.x, fAnchorPoint.x);
+    const bool runsUp = RealLess(end.y, fAnchorPoint.y);
+    cells.first = {runsLeft ? area.right - cells.size.x : area.left,
+                   runsUp ? area.bottom - cells.size.y : area.top};
+    cells.step = {(runsLeft ? -1 : 1) * (size.x + gutters.x), (runsUp ? -1 : 1) * (size.y + gutters.y)};
+    return cells;
+}
+
+std::optional<CPathCreationTracker::ClickArea> CPathCreationTracker::GetClickArea() const
+{
+    const UIDRef shown = SpreadShownIn(fControlView);
+    const auto shape = Instantiate<IShape>(shown);
+    if (!shape)
+        return std::nullopt;
+
+    const InterfacePtr<ISpread> spread{shape};
+    const auto source = spread ? spread->QueryGridSource() : nullptr;
+    const UID sourceUID = source ? source->GetSourceUID(0, 0) : kInvalidUID;
+    if (!sourceUID.IsValid()) {
+        const LXRect painted = shape->GetPaintedBounds({}, {});
+        return ClickArea{painted, painted};
+    }
+
+    const auto bounds = UtilsBoss::QueryUtils<IItemBoundsUtils>();
+    LXRect area = bounds->GetBounds({shown.dataBase, sourceUID}, {});
+    area.MoveTo(fAnchorPoint);
+    return ClickArea{area, bounds->GetBounds(shown, {})};
+}
