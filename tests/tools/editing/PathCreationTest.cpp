@@ -52,9 +52,11 @@ protected:
         return {items.begin(), items.end()};
     }
 
+    /// From a place where no handle of what the last drag made is hit.
     void Draw(const LXPoint& from, const LXPoint& to, std::initializer_list<VirtualKey> keys = {},
               Modifiers modifiers = kNoModifiers)
     {
+        layout.Select({});
         user.Press(At(from.x, from.y), modifiers);
         user.MoveTo(At(to.x, to.y), modifiers);
         for (const VirtualKey key : keys)
