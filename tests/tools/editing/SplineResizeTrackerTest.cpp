@@ -1,6 +1,6 @@
 #include "tools/editing/SplineResizeTracker.h"
 #include "sample/editing/TransformTrackers.h"
-#include "tests/tools/tracking/DragTest.h"
+#include "tests/tools/editing/HandedTracker.h"
 #include "tools/tracking/CTracker.h"
 
 namespace {
@@ -9,21 +9,6 @@ constexpr PointSelector Anchor(int32 point)
 {
     return {0, point, kAnchorPoint};
 }
-
-struct HandedTracker : CTracker {
-    HandedTracker(ILXUnknown* boss, DragTest* test) : CTracker(boss), test(test) {}
-
-    bool16 DoBeginTracking(IEvent*) override
-    {
-        test->Note("handed", fStartPoint);
-        test->tracker = this;
-        return true;
-    }
-
-    DragTest* test;
-};
-
-constexpr ClassID kHandedTrackerBoss = ClassID::Named("HandedTrackerBoss");
 
 /// Is given the segment after point 1 of the selected item, as the hit test of a segment would give it.
 struct SegmentTracker : ::SplineResizeTracker {
@@ -37,7 +22,6 @@ struct SegmentTracker : ::SplineResizeTracker {
         return ::SplineResizeTracker::BeginTracking(event);
     }
 };
-constexpr ClassID kLockedObjectTrackerKind{0x1D065};
 
 /// An open path of three points, the first of which is smooth, with its direction points 20 to either side.
 struct SplineResizeTracker : DragTest {
@@ -124,8 +108,7 @@ TEST_F(SplineResizeTracker, ADirectionPointDroppedOnItsAnchorIsRetracted)
 
 TEST_F(SplineResizeTracker, APressOnALockedPathIsHandedToTheLockedObjectTracker)
 {
-    DefineBoss(kHandedTrackerBoss).Like(kTrackerBoss).With<HandedTracker>(ITracker::kIID, this);
-    The<Tracking>().Register(kLayoutViewBoss, kLockedObjectTrackerKind, kHandedTrackerBoss);
+    HandKindTo(this, kLockedObjectTrackerKind);
     As<ItemLock>(Peek<IItemLock>(path))->isLocked = true;
     layout.SelectPoints(path, {Anchor(0)});
 

@@ -4,29 +4,9 @@
 #include "platform/host/tracking/ToolCursors.h"
 #include "sample/editing/TransformTrackers.h"
 #include "standin/host/layout/ItemCommands.h"
-#include "tests/tools/tracking/DragTest.h"
-#include "tools/tracking/CTracker.h"
+#include "tests/tools/editing/HandedTracker.h"
 
 namespace {
-
-/// Stands in for the trackers to which a transform tracker hands a press, and notes that it had it.
-struct HandedTracker : CTracker {
-    HandedTracker(ILXUnknown* boss, DragTest* test) : CTracker(boss), test(test) {}
-
-    bool16 DoBeginTracking(IEvent*) override
-    {
-        test->Note("handed", fStartPoint);
-        test->tracker = this;
-        return true;
-    }
-
-    DragTest* test;
-};
-
-constexpr ClassID kHandedTrackerBoss = ClassID::Named("HandedTrackerBoss");
-constexpr ClassID kUntransformableTrackerKind{0x1D062};
-constexpr ClassID kReferencePointTrackerKind{0x1D063};
-constexpr ClassID kLockedObjectTrackerKind{0x1D065};
 
 /// A reference point at (300, 300), which a press within 5 of it hits.
 struct ReferencePoint : CLXUnknown<IReferencePointUtils> {
@@ -72,13 +52,9 @@ struct ReferencePointTracker : CLXUnknown<IReferencePointTracker> {
 };
 
 struct TransformTracker : DragTest {
-    TransformTracker()
-    {
-        DragWith(kMoveTrackerBoss);
-        DefineBoss(kHandedTrackerBoss).Like(kTrackerBoss).With<HandedTracker>(ITracker::kIID, this);
-    }
+    TransformTracker() { DragWith(kMoveTrackerBoss); }
 
-    void HandKindTo(ClassID kind) { The<Tracking>().Register(kLayoutViewBoss, kind, kHandedTrackerBoss); }
+    void HandKindTo(ClassID kind) { ::HandKindTo(this, kind); }
 
     LXRect BoundsOf(const ILXUnknown* item) const
     {

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "tests/tools/tracking/DragTest.h"
+#include "tools/tracking/CTracker.h"
+
+/// Stands in for the trackers to which a tracker hands a press, and notes that it had it.
+struct HandedTracker : CTracker {
+    HandedTracker(ILXUnknown* boss, DragTest* test) : CTracker(boss), test(test) {}
+
+    bool16 DoBeginTracking(IEvent*) override
+    {
+        test->Note("handed", fStartPoint);
+        test->tracker = this;
+        return true;
+    }
+
+    DragTest* test;
+};
+
+inline constexpr ClassID kHandedTrackerBoss = ClassID::Named("HandedTrackerBoss");
+
+// The kinds of tracker, registered for the layout view, to which a press is handed.
+inline constexpr ClassID kUntransformableTrackerKind{0x1D062};
+inline constexpr ClassID kReferencePointTrackerKind{0x1D063};
+inline constexpr ClassID kLockedObjectTrackerKind{0x1D065};
+
+/// From now on the registry hands the trackers of that kind out as HandedTrackers of the test.
+inline void HandKindTo(DragTest* test, ClassID kind)
+{
+    standin::DefineBoss(kHandedTrackerBoss)
+        .Like(sample::kTrackerBoss)
+        .With<HandedTracker>(ITracker::kIID, test);
+    standin::The<standin::Tracking>().Register(kLayoutViewBoss, kind, kHandedTrackerBoss);
+}
