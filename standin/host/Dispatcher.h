@@ -22,6 +22,8 @@ public:
     void Push(IEventHandler* handler, bool exclusive);
     bool Pop(IEventHandler* handler);
     int32 StackDepth() const { return static_cast<int32>(fStack.size()); }
+    /// The handler that was pushed last, or null.
+    IEventHandler* Top() const { return fStack.empty() ? nullptr : fStack.back().handler.Get(); }
 
     void CheckAtRest() override;
 

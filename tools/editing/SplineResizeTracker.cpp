@@ -282,10 +282,12 @@ void SplineResizeTracker::AddNeighbourhood(const UIDRef& item, const PointSelect
     const bool wraps = !paths->IsPathOpen(around.path) && (isSegment || count > 1);
     int32 first = at - 1;
     int32 last = isSegment ? at + 2 : at + 1;
-    if (!wraps) {
-        first = std::max(first, at);
-        last = isSegment ? std::min(last, count - 1) : (last >= count ? at : last);
-    }
+    if (!wraps && first < 0)
+        first = at;
+    if (!wraps && isSegment)
+        last = std::min(last, count - 1);
+    else if (!wraps && last >= count)
+        last = at;
 
     const LXMatrix toPasteboard = InnerToPasteboardMatrix(paths);
     const int32 added = spritePaths->AddPath(kNeighbourhoodRoom);
@@ -517,7 +519,7 @@ InterfacePtr<ICommand> SplineResizeTracker::CreateTransformCommand()
             data->SetPointIndex(fHandle.point);
             data->SetFlag(1);
             const auto item = Instantiate<IGeometry>(fItemRef);
-            data->SetMatrix(item ? item->GetPasteboardToInnerMatrix() : LXMatrix{});
+            data->SetMatrix(InnerToPasteboardMatrix(item).Inverse().value_or(LXMatrix{}));
         }
         if (const InterfacePtr<IPathGeometry> paths{command})
             paths->AppendPoint(paths->AddPath(kNeighbourhoodRoom), LXPathPoint{});

@@ -80,6 +80,29 @@ TEST_F(SplineResizeTracker, HeldWithOptionMovesOneDuplicateOfThePoints)
     }
 }
 
+TEST_F(SplineResizeTracker, TheSpriteShowsALoneSelectedPointWithItsNeighbours)
+{
+    const struct {
+        bool isOpen;
+        int32 point;
+        int32 shown;
+        int32 dragged;
+    } cases[] = {{true, 0, 2, 0}, {true, 1, 3, 1}, {true, 2, 2, 1}, {false, 0, 3, 1}};
+    for (const auto [isOpen, point, shown, dragged] : cases) {
+        Peek<IPathGeometry>(path)->SetPathOpen(0, isOpen);
+        layout.SelectPoints(path, {Anchor(point)});
+        const LXPoint anchor = AnchorOf(path, point);
+        user.Press(At(anchor.x, anchor.y));
+        user.MoveTo(At(anchor.x + 10, anchor.y + 10));
+        const ILXUnknown* drag = The<Dispatcher>().Top();
+        ASSERT_TRUE(drag);
+        EXPECT_EQ(Peek<IPathGeometry>(drag)->GetPointCount(0), shown) << point;
+        EXPECT_EQ(Peek<IDraggedPoint>(drag)->Get(), PointSelector(0, dragged, kAnchorPoint)) << point;
+        user.Release();
+        commands.Undo();
+    }
+}
+
 TEST_F(SplineResizeTracker, ADirectionPointDroppedOnItsAnchorIsRetracted)
 {
     layout.SelectPoints(path, {Anchor(0)});
