@@ -62,6 +62,18 @@ bool IsShortcutKey(const IEvent* event)
     return event->CmdKeyDown() || event->ControlKeyDown();
 }
 
+bool IsSpecialRun(const RunDescription* run)
+{
+    return run && std::ranges::find(kSpecialRunKinds, run->kind) != kSpecialRunKinds.end();
+}
+
+/// Where the session asks for it, Option and Shift send a click to the tool.
+bool IsToolClick(const IEvent* event)
+{
+    return HasInterface(GetExecutionContextSession(), kToolClickMarkerIID) && event->OptionAltKeyDown() &&
+           event->ShiftKeyDown() && !event->CmdKeyDown() && !event->ControlKeyDown();
+}
+
 /// A click that does not place the caret unfolds the first folded story.
 void UnfoldFirstFoldedStory(ITextLines* lines, IControlView* view)
 {
@@ -405,9 +417,8 @@ InterfacePtr<ITracker> BaseWritingEventHandler::QueryTracker(IEvent* event)
         InstallTracker(event, model, run, widgetClass, toolClass);
 
         const InterfacePtr<IWritingClickPolicy> policy{this};
-        special = (run && std::ranges::find(kSpecialRunKinds, run->kind) != kSpecialRunKinds.end()) ||
-                  (policy && policy->ClassifyClick(model, story, line, position, 0, 0) ==
-                                 IWritingClickPolicy::kSpecialClick);
+        special = IsSpecialRun(run) || (policy && policy->ClassifyClick(model, story, line, position, 0, 0) ==
+                                                      IWritingClickPolicy::kSpecialClick);
     } else {
         InstallTracker(event, nullptr, nullptr, widgetClass, toolClass);
     }
@@ -418,10 +429,7 @@ InterfacePtr<ITracker> BaseWritingEventHandler::QueryTracker(IEvent* event)
     if (!special)
         UnfoldFirstFoldedStory(lines, view);
 
-    const bool toolClick = HasInterface(GetExecutionContextSession(), kToolClickMarkerIID) &&
-                           event->OptionAltKeyDown() && event->ShiftKeyDown() && !event->CmdKeyDown() &&
-                           !event->ControlKeyDown();
-    if (toolClass == kStoryToolClass || toolClick || special)
+    if (toolClass == kStoryToolClass || IsToolClick(event) || special)
         return setUp(registry ? registry->QueryTracker(widgetClass, toolClass) : nullptr);
 
     auto tracker = CreateObject<ITracker>(kTextTrackerBoss);
