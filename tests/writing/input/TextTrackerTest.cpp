@@ -1,6 +1,8 @@
 #include "tests/support/HostTest.h"
 
 #include "platform/host/text/TextSelectTarget.h"
+#include "platform/host/tracking/Tracker.h"
+#include "platform/toolkit/Nodes.h"
 #include "sample/writing/Stories.h"
 #include "standin/host/Holder.h"
 #include "standin/host/Session.h"
@@ -96,6 +98,32 @@ TEST_F(TextTracker, ASelectionStepsOverDeletedTextOnceItIsHalfWayThrough)
     EXPECT_EQ(tracked.Selection()->GetRange(), (RangeData{2, 13}));
     user.Release();
     EXPECT_EQ(tracked.Selection()->GetRange(), (RangeData{2, 13}));
+}
+
+TEST_F(TextTracker, ACaretAtTheEndOfAWrappedLineStandsBeforeItsSpace)
+{
+    const auto clickRightOf = [&](int32 line) {
+        user.Click(Place{window.view, window.lines->GetLineBounds(0, line).RightBottom() - LXPoint{4, 8}});
+    };
+    clickRightOf(1);
+    EXPECT_EQ(Selected(), (RangeData{31, 31, RangeData::kLeanForward})) << "the line goes on below";
+    clickRightOf(3);
+    EXPECT_EQ(Selected(), (RangeData{55, 55, RangeData::kLeanBack})) << "the paragraph ends there";
+}
+
+TEST_F(TextTracker, APressInACollapseAreaSelectsNothing)
+{
+    StoryWindow headed{{"folded text"}, {400, 200}, "Notes"};
+    const auto tracker = CreateObject<ITracker>(kTextTrackerBoss);
+    tracker->SetupTracker(headed.view);
+    const LXPoint heading = headed.lines->GetLineBounds(0, 0).Center();
+    const POINT global = ToSys(headed.view->WindowToGlobal(headed.view->ContentToWindowTransform(heading)));
+    KSEvent press{ksaui::ui::UI_PointerEvent{ksaui::ui::UI_PointerEvent::kDown, global}};
+    ASSERT_TRUE(tracker->BeginTracking(&press));
+    KSEvent release{ksaui::ui::UI_PointerEvent{ksaui::ui::UI_PointerEvent::kUp, global}};
+    tracker->EndTracking(&release);
+    tracker->DisableTracking();
+    EXPECT_FALSE(headed.Selection()->GetRange().IsValid());
 }
 
 TEST_F(TextTracker, AClickBelowTheLinesSelectsNothing)
