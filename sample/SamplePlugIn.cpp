@@ -25,6 +25,7 @@
 #include "sample/windows/Splitter.h"
 #include "sample/windows/Workspace.h"
 #include "sample/writing/Stories.h"
+#include "sample/writing/TextViews.h"
 #include "standin/toolkit/Desktop.h"
 
 namespace sample {
@@ -60,6 +61,7 @@ void Define()
     DefineLoadStylesDialog();
     DefineObjectStylesDialog();
     DefineStories();
+    DefineTextViews();
 }
 
 // One scene to a line.

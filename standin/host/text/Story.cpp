@@ -2,6 +2,7 @@
 
 #include "standin/host/Bosses.h"
 #include "standin/host/Commands.h"
+#include "standin/host/Documents.h"
 #include "standin/host/Subject.h"
 
 namespace standin {
@@ -222,6 +223,7 @@ void InstallStories()
         .With<ChangeStrand>()
         .With<TextCommandFactory>()
         .With<Subject>();
+    DefineBoss(kDocumentBoss).With<StoryList>();
     DefineBoss(kTextFocusBoss).With<TextFocus>();
     DefineBoss(kChangeRecordBoss);
     DefineBoss(kInsertTextCommand).With<InsertTextCommand>();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/host/R8Vector.h"
+#include "platform/host/text/StoryView.h"
 #include "platform/host/text/TextModel.h"
 
 #include <vector>
@@ -73,6 +75,16 @@ public:
 private:
     InterfacePtr<ITextFocus> fFocus;
     ParcelKey fKey;
+};
+
+/// The stories of a document, in the order in which they were made.
+struct StoryList : CLXUnknown<IStoryListOwner> {
+    using CLXUnknown::CLXUnknown;
+
+    int32 GetStoryCount() const override { return LengthOf(stories); }
+    int32 IndexOfStory(UID story) const override { return IndexIn(stories, story); }
+
+    R8Vector<UID> stories;
 };
 
 void InstallStories();

@@ -705,8 +705,18 @@ int32 StoryLineRuns::GetRunStart(int32 line, int32 run, int32 unit) const
 
 void StoryCaret::SetCaretState(State state, int32)
 {
-    if (std::exchange(fState, state) != state)
-        InvalidateWidget(this);
+    if (std::exchange(fState, state) == state)
+        return;
+
+    // Only the caret, and any text that an input method is composing at it, is drawn again.
+    const auto* lines = As<StoryLines>(this);
+    const Verdanta::TextRange& highlight = lines->GetHighlight();
+    const LXPoint place = highlight.IsValid() ? lines->CaretPlace(highlight.GetRange().start) : LXPoint{-1, -1};
+    if (place.x < 0)
+        return;
+    const LXReal marked = lines->GetMarkText(0).CharCount() * StoryLines::kAdvance;
+    const LXRect caret{place.x - 1, place.y, place.x + 1 + marked, place.y + StoryLines::kLineHeight};
+    Peek<IControlView>(this)->Invalidate(&caret);
 }
 
 void ShowStories(IControlView* view, const std::vector<UIDRef>& stories, const WideString& firstHeading)
@@ -724,6 +734,8 @@ UIDRef NewStory(IDataBase* dataBase, const WideString& text)
 {
     auto story = CreateObject<ITextModel>(dataBase, kStoryBoss);
     As<Story>(story)->Insert(0, text);
+    if (auto* list = As<StoryList>(Instantiate<IStoryListOwner>({dataBase, dataBase->GetAnchorUID()})))
+        list->stories.push_back(GetUID(story));
     return GetUIDRef(story);
 }
 
