@@ -86,13 +86,14 @@ LXPoint CWritingPanorama::ScrollTo_neg(const LXPoint& position, bool16 update, H
 
 LXPoint CWritingPanorama::ScrollBy(const LXPoint& delta, bool16 update, HRGN region)
 {
-    LXReal dy = std::trunc(delta.y);
+    const LXReal dy = std::trunc(delta.y);
     if (const auto sibling = QuerySibling(ParentOf(ParentOf(this))))
         sibling->ScrollBy({0, dy}, update, region);
 
+    // Past the bottom the view goes no further down, and stays where it is: the base would pull it back.
     const bool pastTheBottom = std::abs(GetScrollOffset_neg().y) - GetBounds().bottom > kRealTolerance;
     if (pastTheBottom && dy > kRealTolerance)
-        dy = 0;
+        return kZeroPoint;
     return CPanorama::ScrollBy({0, dy}, update, region);
 }
 

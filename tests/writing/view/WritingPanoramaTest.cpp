@@ -1,9 +1,15 @@
+#include "core/events/CEventHandler.h"
 #include "platform/host/text/GalleyData.h"
+#include "platform/host/tracking/Tracker.h"
 #include "platform/toolkit/PanelControlData.h"
 #include "platform/toolkit/Views.h"
+#include "sample/layout/Layout.h"
 #include "sample/windows/ScrolledView.h"
+#include "sample/writing/Stories.h"
+#include "standin/host/Documents.h"
 #include "standin/host/text/StoryView.h"
 #include "tests/support/HostTest.h"
+#include "tools/tracking/CTracker.h"
 #include "writing/view/CWritingPanorama.h"
 
 namespace {
@@ -65,6 +71,71 @@ TEST_F(WritingPanorama, AutoScrollsByALineOrSevenBeyondThePointer)
     };
     for (const auto& [point, step] : cases)
         EXPECT_EQ(panorama->GetAutoScrollDelta(point), step) << testing::PrintToString(point);
+}
+
+constexpr ClassID kPlainDragBoss = ClassID::Named("PlainDragBoss");
+
+/// Begins a drag that only scrolls.
+struct PressDrags : CEventHandler {
+    using CEventHandler::CEventHandler;
+
+    bool16 LButtonDn(IEvent* event) override
+    {
+        auto tracker = CreateObject<ITracker>(kPlainDragBoss);
+        tracker->SetupTracker(InterfacePtr<IControlView>{this});
+        return BeginDrag(std::move(tracker), event);
+    }
+};
+
+/// A story view of 40 lines, 200 by 120, beside a view that follows it.
+struct StoryViewPanorama : HostTest {
+    StoryViewPanorama()
+    {
+        DefineBoss(kPlainDragBoss).Like(kTrackerBoss).With<CTracker>(ITracker::kIID);
+        auto view = Build({kStoryViewBoss, kStoryTextWidgetID, {0, 0, 200, 120}});
+        Put<PressDrags>(view, IEventHandler::kIID);
+        ShowStories(view, {NewStory(GetDataBase(NewDocument()), WideString{std::string(39, '\r')})});
+        root = ShowInWindow(
+            {.boss = kPanelBoss,
+             .frame = {0, 0, 300, 120},
+             .children = {
+                 {.boss = kPanelBoss,
+                  .frame = {0, 0, 300, 120},
+                  .setUp = [&](IControlView* panel) { Peek<IPanelControlData>(panel)->AddWidget(view); },
+                  .children = {{kChartBoss, kStorySiblingWidgetID, {200, 0, 300, 120}}}}}});
+        story = view;
+    }
+
+    LXPoint TopLeftOf(const IPanorama* shown) const { return -shown->GetScrollOffset_neg(); }
+
+    IControlView* root;
+    IControlView* story;
+    IPanorama* panorama = nullptr;
+    IPanorama* sibling = nullptr;
+};
+
+TEST_F(StoryViewPanorama, ReachesTheLastLineAndNoFurther)
+{
+    panorama = Peek<IPanorama>(story);
+    EXPECT_EQ(panorama->GetBounds(), LXRect(0, 0, 10000, 644));
+    panorama->ScrollTo_neg({0, -700});
+    EXPECT_EQ(panorama->ScrollBy({0, 30}), LXPoint(0, 0)) << "past the bottom";
+    EXPECT_EQ(panorama->ScrollBy({0, -30}), LXPoint(0, -56)) << "up, and no further than to the last line";
+}
+
+TEST_F(StoryViewPanorama, ADragHeldBelowTheViewScrollsItAndItsSiblingByLinesUntilTheEnd)
+{
+    panorama = Peek<IPanorama>(story);
+    sibling = Peek<IPanorama>(FindDescendant(root, kStorySiblingWidgetID));
+    user.Press({story, {50, 50}});
+    user.MoveTo({story, {50, 124}});
+    EXPECT_EQ(TopLeftOf(panorama), LXPoint(0, 20)) << "four units past the edge, and a line";
+    EXPECT_EQ(TopLeftOf(sibling), LXPoint(0, 20));
+
+    user.Wait(5000);
+    EXPECT_EQ(TopLeftOf(panorama), LXPoint(0, 644));
+    EXPECT_EQ(TopLeftOf(sibling), LXPoint(0, 644));
+    user.Release();
 }
 
 } // namespace
