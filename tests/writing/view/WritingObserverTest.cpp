@@ -1,14 +1,13 @@
-#include "core/events/CEventHandler.h"
 #include "platform/host/text/TextEditing.h"
-#include "platform/host/tracking/Tracker.h"
 #include "platform/toolkit/PanelControlData.h"
-#include "sample/layout/Layout.h"
 #include "sample/windows/ScrolledView.h"
 #include "sample/writing/Stories.h"
 #include "standin/host/Subject.h"
 #include "standin/host/text/Story.h"
+#include "standin/toolkit/Window.h"
 #include "tests/support/HostTest.h"
-#include "tools/tracking/CTracker.h"
+#include "windows/panorama/PanoramaUtils.h"
+#include "writing/view/BaseComposeTask.h"
 
 namespace {
 
@@ -79,6 +78,34 @@ TEST_F(WritingObserver, MarkedTextThatTheSessionNoLongerAcceptsIsCleared)
     window.lines->SetMarkText("ka", /*invalidate=*/false);
     Broadcast(GetExecutionContextSession(), kSessionTextCheckChangedMsg, ISessionTextCheck::kIID);
     EXPECT_TRUE(window.lines->GetMarkText(0).IsEmpty());
+}
+
+TEST_F(WritingObserver, TheComposeTaskRedrawsOnlyAnEnabledView)
+{
+    IIdleTask* task = Peek<IIdleTask>(QueryEnclosing<IWindow>(window.view));
+    EXPECT_STREQ(task->TaskName(), "ComposeTask");
+    const auto invalid = [&] { return LXRect{GetRegionBounds(SurfaceOf(window.view).GetInvalidRegion())}; };
+
+    user.Idle();
+    EXPECT_EQ(task->RunTask(0, nullptr), IIdleTask::kEndOfTime);
+    EXPECT_EQ(invalid(), window.view->GetLocalFrame());
+
+    window.view->Disable();
+    user.Idle();
+    EXPECT_EQ(task->RunTask(0, nullptr), IIdleTask::kEndOfTime);
+    EXPECT_TRUE(invalid().IsEmpty());
+}
+
+using WidgetTree = HostTest;
+
+TEST_F(WidgetTree, IsSearchedForAnInterfaceEachChildBeforeThoseBelowIt)
+{
+    const auto root = Build({.boss = kPanelBoss,
+                             .children = {{.boss = kPanelBoss, .children = {{kChartBoss, WidgetID{1}}}},
+                                          {kChartBoss, WidgetID{2}}}});
+    const auto found = FindInterfaceInWidgetTree(root, IPanorama::kIID);
+    EXPECT_EQ(found.Get(), Peek<ILXUnknown>(FindDescendant(root, WidgetID{1}), IPanorama::kIID));
+    EXPECT_EQ(FindInterfaceInWidgetTree(root, ITextLines::kIID), nullptr);
 }
 
 } // namespace
