@@ -3,6 +3,7 @@
 #include "platform/toolkit/Nodes.h"
 #include "standin/host/Holder.h"
 #include "standin/host/layout/Table.h"
+#include "standin/host/text/Story.h"
 #include "tests/tools/tracking/DragTest.h"
 #include "writing/layout/CTableTracker.h"
 
@@ -107,6 +108,32 @@ TEST_F(TableTracker, AnAbortCleansUpFirst)
     user.Key(kVirtualEscapeKey);
     EXPECT_THAT(Heard(), ElementsAre("start (50, 50)", "cleanup (0, 0)"));
     ExpectNothingLeftOfTheDrag();
+}
+
+TEST_F(TableTracker, FindsTheTextFrameAndTheCharacterUnderAPoint)
+{
+    const Node* text = AddTextFrame(layout.layer, {20, 120, 220, 160});
+    AddTextFrame(layout.layer, {240, 120, 300, 160}); // with no text
+    As<Story>(Instantiate<ITextModel>(Peek<IUIDData>(Peek<IHierarchy>(text)->QueryChild(0))->Get()))
+        ->Insert(0, "abcdef");
+    const auto made = QuerySessionService<ITrackerRegistry>()->QueryTracker(kLayoutViewBoss, kPlainToolBoss);
+    made->SetupTracker(layout.view);
+
+    const struct {
+        LXPoint point;
+        UIDRef frame;
+        int32 index;
+    } cases[] = {
+        {{37, 125}, GetUIDRef(text), 2},
+        {{200, 125}, GetUIDRef(text), 5},
+        {{250, 125}, UIDRef::gNull, -1},
+        {{100, 300}, UIDRef::gNull, -1},
+    };
+    for (const auto& [point, frame, index] : cases) {
+        const auto found = As<NotingTableTracker>(made)->DoGetTextLoc(point);
+        EXPECT_EQ(found.frame, frame) << testing::PrintToString(point);
+        EXPECT_EQ(found.index, index) << testing::PrintToString(point);
+    }
 }
 
 } // namespace
