@@ -152,6 +152,7 @@ void SplineResizeTracker::AdjustFirstPoint(IEvent* event, const PointSelector& h
 {
     const auto paths = Instantiate<IPathGeometry>(fItemRef);
     if (!paths || handle.kind != kSegmentAfterPoint || !NamesPoint(paths, handle) ||
+        handle.point >= paths->GetSegmentCount(handle.path) ||
         paths->GetSegmentType(handle.path, handle.point) != IPathGeometry::kLineSegment)
         return;
 
