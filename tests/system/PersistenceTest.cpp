@@ -25,6 +25,8 @@
 #include "windows/panels/SizePanelDetailController.h"
 #include "writing/view/StoryViewData.h"
 
+#include <atomic>
+#include <functional>
 #include <random>
 
 // The sanitizers' own hooks, which see every block that the heap hands out.
