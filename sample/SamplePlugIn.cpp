@@ -7,6 +7,7 @@
 #include "sample/dialogs/MarginsDialog.h"
 #include "sample/dialogs/SelectableDialogs.h"
 #include "sample/dialogs/objectstyles/ObjectStylesDialog.h"
+#include "sample/editing/Editing.h"
 #include "sample/editing/RectangleTracker.h"
 #include "sample/editing/TransformTrackers.h"
 #include "sample/fields/Fields.h"
@@ -53,6 +54,7 @@ void Define()
     DefineSplitter();
     DefineTools();
     DefineRectangleTracker();
+    DefineEditing();
     DefineViews();
     DefineDialogs();
     DefineAlertViews();

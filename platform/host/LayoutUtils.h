@@ -64,4 +64,19 @@ public:
     virtual InterfacePtr<IControlView> QueryViewInWindow(const IWindow* window) const = 0;
     /// The locked item at a point of the pasteboard, or only the one whose lock badge is there; else invalid.
     virtual UIDRef QueryItemAtPoint(const IControlView* view, const LXPoint& point, bool16 onBadge) const = 0;
+
+    /// How a list of items is hit-tested.
+    struct HitTestSettings {
+        /// In pixels.
+        int32 tolerance = 2;
+        int32 flags = 0;
+        /// Whether the test ends at the first hit.
+        int32 firstHitOnly = 1;
+        int32 options = 0;
+        int32 extraOptions = 0;
+    };
+    /// What the handler of that boss class hits of the items at a point of the context's device, each item or
+    /// the item around it that the handler takes; the first hit first.
+    virtual UIDList QueryHitResult(IGraphicsContext* context, const UIDList& items, const LXPoint& devicePoint,
+                                   ClassID handlerClass, const HitTestSettings& settings) const = 0;
 };

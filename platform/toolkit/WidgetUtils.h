@@ -31,6 +31,9 @@ public:
 
     /// Fills an area of the view, or with null all of it, with the colour of its background.
     virtual void DrawBackground(const IControlView* view, IGraphicsPort* port, const LXRect* area) const = 0;
+    /// Draws the outline of a rectangle of the view's content onto the screen in XOR, so that drawing it again
+    /// takes it away. Without redrawLater the view will not be drawn over it soon.
+    virtual void DrawXorRect(IControlView* view, const LXRect& rect, bool16 redrawLater) = 0;
     /// Copies pixels of an offscreen to the screen. The clip, which may be null, is in window coordinates.
     virtual void CopyToView(IControlView* view, const RECT& to, const IPortObject* source, const RECT& from,
                             const LXMatrix& matrix, HRGN clip) = 0;

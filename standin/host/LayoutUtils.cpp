@@ -108,6 +108,30 @@ InterfacePtr<IControlView> LayoutUtils::QueryViewInWindow(const IWindow* window)
     return nullptr;
 }
 
+/// The device of a view's context is its window.
+UIDList LayoutUtils::QueryHitResult(IGraphicsContext* context, const UIDList& items, const LXPoint& devicePoint,
+                                    ClassID handlerClass, const HitTestSettings& settings) const
+{
+    UIDList hits{items.GetDataBase()};
+    const auto handler = NewBoss(handlerClass);
+    IControlView* view = context ? context->GetView() : nullptr;
+    if (!handler || !view)
+        return hits;
+
+    const LXRect hitRect = LXRect{devicePoint, devicePoint}.Grown(settings.tolerance);
+    for (int32 i = 0; i < items.Length(); ++i) {
+        const auto item = Instantiate<Node>(items.GetRef(i));
+        if (!item)
+            continue;
+        for (const UID hit :
+             HitTest(view, item, handler, hitRect, settings.firstHitOnly ? Hits::kFirst : Hits::kAll))
+            hits.push_back(hit);
+        if (settings.firstHitOnly && !hits.empty())
+            break;
+    }
+    return hits;
+}
+
 UIDRef LayoutUtils::QueryItemAtPoint(const IControlView* view, const LXPoint& point, bool16 onBadge) const
 {
     return LockedItemAt(view, point, onBadge);

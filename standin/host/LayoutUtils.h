@@ -53,6 +53,8 @@ public:
     InterfacePtr<IWindow> QueryWindowOfView(const IControlView* view) const override;
     InterfacePtr<IControlView> QueryViewInWindow(const IWindow* window) const override;
     UIDRef QueryItemAtPoint(const IControlView* view, const LXPoint& point, bool16 onBadge) const override;
+    UIDList QueryHitResult(IGraphicsContext* context, const UIDList& items, const LXPoint& devicePoint,
+                           ClassID handlerClass, const HitTestSettings& settings) const override;
 
 private:
     WeakPtr<IControlView> fDefaultParent;

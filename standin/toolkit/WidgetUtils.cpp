@@ -1,5 +1,6 @@
 #include "standin/toolkit/WidgetUtils.h"
 
+#include "platform/graphics/GraphicsContext.h"
 #include "platform/graphics/Port.h"
 #include "platform/host/DataBase.h"
 #include "platform/host/SessionLocale.h"
@@ -12,6 +13,7 @@
 #include "standin/graphics/Theme.h"
 #include "standin/host/Dispatcher.h"
 #include "standin/toolkit/Widgets.h"
+#include "standin/toolkit/Window.h"
 
 using ksaui::ui::UI_PointerEvent;
 
@@ -42,6 +44,22 @@ InterfacePtr<ILXUnknown> WidgetUtils::QueryRelatedWidget(const ILXUnknown* from,
             return InterfacePtr<ILXUnknown>{found, iid};
     }
     return nullptr;
+}
+
+/// A hairline that inverts what lies under it, whatever is drawn later.
+void WidgetUtils::DrawXorRect(IControlView* view, const LXRect& rect, bool16)
+{
+    if (!view || !view->IsVisible(/*mustBeInWindow=*/true))
+        return;
+
+    const ScopedRegion shown = GetDrawRegion(view);
+    ViewGraphicsContext context{SurfaceOf(view).GetViewPort(), view, shown.get()};
+    IGraphicsPort* port = context.GetPort();
+    const bool16 wasXor = context.GetPortExtension()->SetXorMode(true);
+    port->SetRGBColor({0, 0, 0}); // Inverts: XOR flips by the colour against white.
+    port->SetLineWidth(IGraphicsPort::kHairline);
+    port->StrokeRect(rect);
+    context.GetPortExtension()->SetXorMode(wasXor);
 }
 
 void WidgetUtils::ConvertNumberTextForReading(LXString& text) const

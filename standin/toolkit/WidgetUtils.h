@@ -20,6 +20,7 @@ public:
     void Click(IEventHandler* handler) override;
     bool16 SharesTabStop(const IControlView* widget, bool16& isTheStop, bool16 mustBeEnabled) const override;
     void DrawBackground(const IControlView* view, IGraphicsPort* port, const LXRect* area) const override;
+    void DrawXorRect(IControlView* view, const LXRect& rect, bool16 redrawLater) override;
     void CopyToView(IControlView* view, const RECT& to, const IPortObject* source, const RECT& from,
                     const LXMatrix& matrix, HRGN clip) override;
     const InterfaceFontInfo& GetWidgetFont(const IControlView* view) const override { return FontOf(view); }

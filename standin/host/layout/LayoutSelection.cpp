@@ -236,9 +236,12 @@ void ItemSelection::SelectInRect(IControlView* inView, const LXRect& area, bool1
 {
     LXRect reach = area;
     reach.Normalize();
-    UIDList found{GetDataBase(view.Get() ? view.Get() : inView)};
     const auto spread = Instantiate<Node>(SpreadShownIn(inView));
-    for (const auto& layer : spread ? spread->Children() : std::vector<InterfacePtr<Node>>{}) {
+    if (!spread)
+        return;
+    UIDList found{GetDataBase(spread)};
+    const bool isClick = RealsEqual(reach.left, reach.right) && RealsEqual(reach.top, reach.bottom);
+    for (const auto& layer : spread->Children() | std::views::reverse) {
         const InterfacePtr<ILayerInfo> info{layer};
         if (!info || !info->IsShown())
             continue;
@@ -246,15 +249,12 @@ void ItemSelection::SelectInRect(IControlView* inView, const LXRect& area, bool1
             if (!HasInterface(item, kPageItemMarkerIID))
                 continue;
             const LXRect bounds = Peek<IItemGeometry>(item)->GetBoundingBox(InnerToPasteboardMatrix(item));
-            const bool isClick = RealsEqual(reach.left, reach.right) && RealsEqual(reach.top, reach.bottom);
             if (isClick ? bounds.PointIn(reach.LeftTop()) : bounds.Overlaps(reach))
                 found.push_back(GetUID(item));
             if (isClick && !found.empty())
-                break;
+                return Select(found, extend || action == kAdd ? kAdd : kReplace);
         }
     }
-    if (found.GetDataBase() == nullptr && spread)
-        found = UIDList{GetDataBase(spread)};
     Select(found, extend || action == kAdd ? kAdd : kReplace);
 }
 

@@ -1,0 +1,12 @@
+#include "sample/editing/Editing.h"
+
+#include "sample/editing/SelectionTracker.h"
+
+namespace sample {
+
+void DefineEditing()
+{
+    DefineSelectionTracker();
+}
+
+} // namespace sample

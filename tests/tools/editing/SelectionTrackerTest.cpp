@@ -1,0 +1,152 @@
+#include "sample/editing/SelectionTracker.h"
+#include "platform/host/selection/SelectionUtils.h"
+#include "platform/host/tracking/Tools.h"
+#include "sample/editing/Editing.h"
+#include "sample/tools/Tools.h"
+#include "standin/host/Resources.h"
+#include "standin/host/layout/LayoutSelection.h"
+#include "standin/host/layout/LayoutView.h"
+#include "standin/host/tracking/Tracking.h"
+#include "standin/toolkit/Window.h"
+#include "tests/tools/tracking/DragTest.h"
+
+using testing::UnorderedElementsAreArray;
+
+namespace {
+
+/// Notes each drag that it is handed, and what it was to move.
+struct NotingMoveTracker : CTracker {
+    NotingMoveTracker(ILXUnknown* boss, std::vector<UIDList>* moves) : CTracker(boss), moves(moves) {}
+
+    bool16 BeginTracking(IEvent* event) override
+    {
+        const auto& move = As<ViewMoveData>(fControlView)->move;
+        moves->push_back(move.items ? *move.items : UIDList{});
+        return CTracker::BeginTracking(event);
+    }
+
+    std::vector<UIDList>* moves;
+};
+
+struct SelectionTrackerTest : DragTest {
+    SelectionTrackerTest()
+    {
+        OpenToolBox();
+        As<NodeBounds>(layout.spread)->SetBox({0, 0, 600, 800});
+        layout.Zoom(0.5);
+    }
+
+    void RegisterMoveTracker()
+    {
+        DefineBoss(kMoveTrackerBoss).Like(kTrackerBoss).With<NotingMoveTracker>(ITracker::kIID, &moves);
+        The<Tracking>().Register(kSplineBoss, kMoveTrackerKind, kMoveTrackerBoss);
+    }
+
+    std::vector<UID> Selected() const
+    {
+        const UIDList& items = ItemSelectionOf(layout.view)->Items();
+        return {items.begin(), items.end()};
+    }
+
+    Pixels& Screen() const { return SurfaceOf(layout.view).GetPixels(); }
+
+    std::vector<UIDList> moves;
+
+private:
+    static constexpr ClassID kMoveTrackerBoss = ClassID::Named("NotingMoveTrackerBoss");
+};
+
+TEST_F(SelectionTrackerTest, AMarqueeStaysOnTheSpreadSelectsWhatItReachesAndLeavesNoTrace)
+{
+    const Node* inside = AddFrame(layout.layer, {100, 100, 200, 150});
+    const Node* onTheEdge = AddFrame(layout.layer, {590, 150, 650, 190});
+    AddFrame(layout.layer, {610, 60, 650, 100}); // Beyond the spread, though not beyond the pointer.
+    AddFrame(layout.layer, {100, 210, 200, 250});
+    user.Idle();
+    const Pixels before = Screen();
+
+    user.Press(At(50, 50));
+    user.MoveTo(At(51.5, 52)); // Not yet 3 units away.
+    EXPECT_TRUE(Screen() == before);
+    user.MoveTo(At(300, 150));
+    EXPECT_FALSE(Screen() == before);
+    user.MoveTo(At(700, 200));
+    user.Release();
+
+    EXPECT_TRUE(Screen() == before) << "the marquee is gone, and nothing has been drawn yet";
+    EXPECT_THAT(Selected(), UnorderedElementsAreArray({GetUID(inside), GetUID(onTheEdge)}));
+    ExpectNothingLeftOfTheDrag();
+}
+
+TEST_F(SelectionTrackerTest, AClickSelectsAtItsPointAndShiftAddsToTheSelection)
+{
+    const Node* first = AddFrame(layout.layer, {100, 100, 200, 150});
+    const Node* second = AddFrame(layout.layer, {300, 100, 400, 150});
+    user.Click(At(20, 20));
+    EXPECT_THAT(Selected(), IsEmpty());
+
+    layout.Select({first});
+    user.Drag(At(250, 90), At(450, 160), kShiftModifier);
+    EXPECT_THAT(Selected(), ElementsAre(GetUID(first), GetUID(second)));
+    user.Click(At(20, 20));
+    EXPECT_THAT(Selected(), IsEmpty());
+    ExpectNothingLeftOfTheDrag();
+}
+
+TEST_F(SelectionTrackerTest, APressOnAnItemHandsTheDragToItsMoveTracker)
+{
+    const Node* frame = AddFrame(layout.layer, {100, 100, 200, 150});
+    user.Drag(At(150, 120), At(250, 220));
+    EXPECT_THAT(Selected(), ElementsAre(GetUID(frame))) << "without a move tracker the drag is a marquee's";
+
+    RegisterMoveTracker();
+    layout.Select({});
+    user.Drag(At(150, 120), At(250, 220));
+    ASSERT_EQ(moves.size(), 1u);
+    EXPECT_THAT(moves[0], ElementsAre(GetUID(frame)));
+    EXPECT_THAT(Selected(), ElementsAre(GetUID(frame)));
+    ExpectNothingLeftOfTheDrag();
+}
+
+TEST_F(SelectionTrackerTest, SelectThroughStepsDownTheStackAndWrapsToTheTop)
+{
+    RegisterMoveTracker();
+    const Node* bottom = AddFrame(layout.layer, {100, 100, 200, 200});
+    const Node* middle = AddFrame(layout.layer, {120, 120, 220, 220});
+    const Node* top = AddFrame(layout.layer, {140, 140, 240, 240});
+    const Node* elsewhere = AddFrame(layout.layer, {400, 400, 450, 450});
+    layout.Select({top});
+
+    for (const Node* next : {middle, bottom, top, middle}) {
+        user.Click(At(160, 160), kCommandModifier);
+        EXPECT_THAT(Selected(), ElementsAre(GetUID(next)));
+    }
+    user.Click(At(160, 160), kCommandModifier | kOptionModifier);
+    EXPECT_THAT(Selected(), ElementsAre(GetUID(top))) << "Option/Alt steps up";
+    user.Click(At(160, 160), kCommandModifier | kOptionModifier);
+    EXPECT_THAT(Selected(), ElementsAre(GetUID(bottom))) << "and wraps to the bottom";
+
+    layout.Select({elsewhere});
+    user.Click(At(160, 160), kCommandModifier);
+    EXPECT_THAT(Selected(), ElementsAre(GetUID(top)))
+        << "a selection elsewhere has no next: the press moves the top item";
+    ExpectNothingLeftOfTheDrag();
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(SelectionTrackerTest, InTwoLocalesAPressOnlyClearsTheSelection)
+{
+    const Node* frame = AddFrame(layout.layer, {100, 100, 200, 150});
+    for (const uint16 featureSet : {0xFF00, 0x0201}) {
+        layout.Select({frame});
+        The<Resources>().locale = {featureSet, LXLocaleId::kEnglish};
+        user.Drag(At(50, 50), At(300, 300));
+        EXPECT_THAT(Selected(), IsEmpty());
+    }
+    ExpectNothingLeftOfTheDrag();
+}
+
+} // namespace
