@@ -50,6 +50,11 @@ struct SelectionTrackerTest : DragTest {
 
     Pixels& Screen() const { return SurfaceOf(layout.view).GetPixels(); }
 
+    static LXRect BoundsOf(const ILXUnknown* item)
+    {
+        return Peek<IItemGeometry>(item)->GetBoundingBox(InnerToPasteboardMatrix(item));
+    }
+
     std::vector<UIDList> moves;
 
 private:
@@ -93,14 +98,26 @@ TEST_F(SelectionTrackerTest, AClickSelectsAtItsPointAndShiftAddsToTheSelection)
     ExpectNothingLeftOfTheDrag();
 }
 
-TEST_F(SelectionTrackerTest, APressOnAnItemHandsTheDragToItsMoveTracker)
+TEST_F(SelectionTrackerTest, APressOnAnItemAndADragMoveItAsOneStep)
 {
     const Node* frame = AddFrame(layout.layer, {100, 100, 200, 150});
+    const Node* other = AddFrame(layout.layer, {300, 100, 400, 150});
+    layout.Select({other});
     user.Drag(At(150, 120), At(250, 220));
-    EXPECT_THAT(Selected(), ElementsAre(GetUID(frame))) << "without a move tracker the drag is a marquee's";
 
+    EXPECT_THAT(Selected(), ElementsAre(GetUID(frame)));
+    EXPECT_EQ(BoundsOf(frame), LXRect(200, 200, 300, 250));
+    EXPECT_EQ(BoundsOf(other), LXRect(300, 100, 400, 150));
+    EXPECT_EQ(The<CommandProcessor>().UndoStepNames().size(), 1u);
+    The<CommandProcessor>().Undo();
+    EXPECT_EQ(BoundsOf(frame), LXRect(100, 100, 200, 150));
+    ExpectNothingLeftOfTheDrag();
+}
+
+TEST_F(SelectionTrackerTest, APressIsHandedToTheMoveTrackerOfTheItemsClassWithTheItem)
+{
     RegisterMoveTracker();
-    layout.Select({});
+    const Node* frame = AddFrame(layout.layer, {100, 100, 200, 150});
     user.Drag(At(150, 120), At(250, 220));
     ASSERT_EQ(moves.size(), 1u);
     EXPECT_THAT(moves[0], ElementsAre(GetUID(frame)));
