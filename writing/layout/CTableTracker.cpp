@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr int32 kHitTestMode = 2;
-
 LXMatrix InverseOf(const LXMatrix& matrix)
 {
     return matrix.Inverse().value_or(LXMatrix{});
@@ -80,7 +78,7 @@ InterfacePtr<ITableFrame> CTableTracker::QueryNewTableFrame(const LXPoint& point
         return nullptr;
 
     const InterfacePtr<ITableFrame> newFrame{
-        test->QueryItemAt(point, kTableFrameHitTestBoss, kAnyInterfaceIID, kHitTestMode)};
+        test->QueryItemAt(point, kTableFrameHitTestBoss, kAnyInterfaceIID, IPageItemHitTest::kUsualTolerance)};
     const auto current = QueryTableFrame();
     if (!newFrame || !current || newFrame->GetTableRef() != current->GetTableRef())
         return nullptr;
@@ -95,9 +93,9 @@ CTableTracker::STextLoc CTableTracker::DoGetTextLoc(const LXPoint& point) const
 {
     STextLoc location;
     const InterfacePtr<IPageItemHitTest> test{fControlView};
-    const auto frameData =
-        test ? Typed<IFrameData>(test->QueryItemAt(point, kTextHitTestBoss, IFrameData::kIID, kHitTestMode))
-             : nullptr;
+    const auto frameData = test ? Typed<IFrameData>(test->QueryItemAt(point, kTextHitTestBoss, IFrameData::kIID,
+                                                                      IPageItemHitTest::kUsualTolerance))
+                                : nullptr;
     if (!frameData || !frameData->GetTextContentUID().IsValid())
         return location;
 

@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr CursorID kTextCursorID = -2;
 constexpr int32 kMostClicks = 5;
 /// The selection unit of each number of clicks.
 constexpr ITextSelectTarget::Unit kUnitOfClicks[kMostClicks + 1] = {
@@ -51,7 +50,7 @@ void ActivateTextSelectTarget(IControlView* view)
 
 void InitTextCursorSpec(CursorSpec& cursor)
 {
-    cursor = {kTextCursorID, kInvalidPlugin, VDFile{}, 0, 0};
+    cursor = {kNoCursorID, kInvalidPlugin, VDFile{}, 0, 0};
 }
 
 CTextSelectTracker::~CTextSelectTracker() = default;

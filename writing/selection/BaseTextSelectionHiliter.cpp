@@ -50,7 +50,7 @@ int32 ChangeAt(const IDeletedTextUtils* utils, const ITextModel* model, const Ve
 {
     UID change;
     int32 start = 0;
-    return utils->GetChangeAt(model, range.GetRange().IsValid() ? range.GetRange().start : -1, &change, &start);
+    return utils->GetChangeAt(model, range.IsValid() ? range.GetRange().start : -1, &change, &start);
 }
 
 } // namespace
