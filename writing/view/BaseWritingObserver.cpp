@@ -36,33 +36,59 @@ constexpr auto kLazy = ISubject::kLazy;
 constexpr auto kRegularAndLazy = ISubject::kRegularAndLazy;
 constexpr std::nullopt_t kPlain = std::nullopt;
 
+// The host's protocols on which the subjects announce what may change a story view; they are named after
+// the subjects that use them.
+constexpr LXIID kStoryProtocolA42D{0xA42D};
+constexpr LXIID kStoryProtocolBB23{0xBB23};
+constexpr LXIID kStoryProtocolBB22{0xBB22};
+constexpr LXIID kStoryProtocolA421{0xA421};
+constexpr LXIID kStoryProtocolA2A6{0xA2A6};
+constexpr LXIID kStoryProtocolA2A7{0xA2A7};
+constexpr LXIID kStoryProtocolA41D{0xA41D};
+constexpr LXIID kStoryProtocolB66E{0xB66E};
+constexpr LXIID kStoryProtocolB66F{0xB66F};
+constexpr LXIID kSessionObjectProtocolA41C{0xA41C};
+constexpr LXIID kSessionObjectProtocolA473{0xA473};
+constexpr LXIID kSessionObjectProtocolA428{0xA428};
+constexpr LXIID kSessionObjectProtocol1330D{0x1330D};
+constexpr LXIID kSessionObjectProtocol18001{0x18001};
+constexpr LXIID kSessionObjectProtocolA284{0xA284};
+constexpr LXIID kSharedProtocol244{0x244};
+constexpr LXIID kRelatedObjectProtocol218{0x218};
+constexpr LXIID kRelatedObjectProtocol13510{0x13510};
+constexpr LXIID kRelatedObjectProtocolBF0C{0xBF0C};
+constexpr LXIID kOwningObjectProtocol13526{0x13526};
+constexpr LXIID kOwningObjectProtocolA422{0xA422};
+constexpr LXIID kDocObjectProtocolBF07{0xBF07};
+constexpr LXIID kWritingWidgetProtocolA292{0xA292};
+
 const Row kRows[] = {
     {Source::kStory, ITextModel::kIID, kRegular},
-    {Source::kStory, LXIID{0xA42D}, kRegular},
-    {Source::kStory, LXIID{0xBB23}, kRegular},
-    {Source::kStory, LXIID{0xBB22}, kRegular},
-    {Source::kStory, LXIID{0xA421}, kRegularAndLazy},
-    {Source::kStory, LXIID{0xA2A6}, kLazy},
-    {Source::kStory, LXIID{0xA2A7}, kLazy},
-    {Source::kStory, LXIID{0xA41D}, kLazy},
-    {Source::kStory, LXIID{0xB66E}, kRegular},
-    {Source::kStory, LXIID{0xB66F}, kRegular},
-    {Source::kSessionObject, LXIID{0xA41C}, kRegular, /*testedPlain=*/true},
-    {Source::kSessionObject, LXIID{0xA473}, kPlain},
-    {Source::kSessionObject, LXIID{0xA428}, kPlain},
+    {Source::kStory, kStoryProtocolA42D, kRegular},
+    {Source::kStory, kStoryProtocolBB23, kRegular},
+    {Source::kStory, kStoryProtocolBB22, kRegular},
+    {Source::kStory, kStoryProtocolA421, kRegularAndLazy},
+    {Source::kStory, kStoryProtocolA2A6, kLazy},
+    {Source::kStory, kStoryProtocolA2A7, kLazy},
+    {Source::kStory, kStoryProtocolA41D, kLazy},
+    {Source::kStory, kStoryProtocolB66E, kRegular},
+    {Source::kStory, kStoryProtocolB66F, kRegular},
+    {Source::kSessionObject, kSessionObjectProtocolA41C, kRegular, /*testedPlain=*/true},
+    {Source::kSessionObject, kSessionObjectProtocolA473, kPlain},
+    {Source::kSessionObject, kSessionObjectProtocolA428, kPlain},
     {Source::kSession, ISessionTextCheck::kIID, kPlain},
-    {Source::kSessionObject, LXIID{0x1330D}, kRegular},
-    {Source::kSessionObject, LXIID{0x18001}, kRegular, false, /*needsOwner=*/true},
-    {Source::kSessionObject, LXIID{0xA284}, kPlain, false, true},
-    {Source::kSessionObject, LXIID{0x244}, kRegular, false, true},
-    {Source::kRelated, LXIID{0x244}, kRegular, false, true},
-    {Source::kRelated, LXIID{0x218}, kPlain, false, true},
-    {Source::kRelated, LXIID{0x13510}, kRegular, true, true},
-    {Source::kOwner, LXIID{0x13526}, kRegular, true, true},
-    {Source::kOwner, LXIID{0xA422}, kRegular, false, true},
-    {Source::kDocObject, LXIID{0xBF07}, kRegular, true, true},
-    {Source::kRelated, LXIID{0xBF0C}, kRegular, false, true},
-    {Source::kOwnBoss, LXIID{0xA292}, kRegular},
+    {Source::kSessionObject, kSessionObjectProtocol1330D, kRegular},
+    {Source::kSessionObject, kSessionObjectProtocol18001, kRegular, false, /*needsOwner=*/true},
+    {Source::kSessionObject, kSessionObjectProtocolA284, kPlain, false, true},
+    {Source::kSessionObject, kSharedProtocol244, kRegular, false, true},
+    {Source::kRelated, kSharedProtocol244, kRegular, false, true},
+    {Source::kRelated, kRelatedObjectProtocol218, kPlain, false, true},
+    {Source::kRelated, kRelatedObjectProtocol13510, kRegular, true, true},
+    {Source::kOwner, kOwningObjectProtocol13526, kRegular, true, true},
+    {Source::kOwner, kOwningObjectProtocolA422, kRegular, false, true},
+    {Source::kDocObject, kDocObjectProtocolBF07, kRegular, true, true},
+    {Source::kRelated, kRelatedObjectProtocolBF0C, kRegular, false, true},
+    {Source::kOwnBoss, kWritingWidgetProtocolA292, kRegular},
 };
 
 bool16 IsAttached(const ISubject* subject, const Row& row, const IObserver* observer)
