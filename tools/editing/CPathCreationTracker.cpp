@@ -174,16 +174,7 @@ bool16 CPathCreationTracker::BeginTracking(IEvent* event)
     if (pressed && GetUIDRef(pressed) != SpreadShownIn(fControlView))
         ShowPressedSpread(GetUIDRef(pressed), event);
 
-    const UIDRef shown = SpreadShownIn(fControlView);
-    if (const auto geometry = Instantiate<IGeometry>(shown)) {
-        fInnerToPasteboard = geometry->GetInnerToPasteboardMatrix();
-        fPasteboardToInner = geometry->GetPasteboardToInnerMatrix();
-    }
-    const auto bounds = UtilsBoss::QueryUtils<IItemBoundsUtils>();
-    fSpreadRect = bounds->GetBounds(shown, {MatrixRecord::kPlainMatrix, {}});
-    fConstraintRect = bounds->GetBounds(shown, {MatrixRecord::kInnerMatrix, {}});
-    fSpreadRect.Inset(kSpreadInset, kSpreadInset);
-    fConstraintRect.Inset(kSpreadInset, kSpreadInset);
+    TakeShownSpread();
 
     fAnchorPoint = ConstrainToSpread(fStartPoint);
     fAnchorGlobal = PasteboardToGlobal(fAnchorPoint);
@@ -194,7 +185,13 @@ bool16 CPathCreationTracker::BeginTracking(IEvent* event)
 
     TakeGuttersFromDocument(pressed);
     TellGrid(/*withInsets=*/true);
+    BeginFeedback(current);
+    fSpriteShown = false;
+    return true;
+}
 
+void CPathCreationTracker::BeginFeedback(const LXPoint& current)
+{
     if (const InterfacePtr<ISprite> sprite{this}) {
         NonMarkingRVXGraphicsContext context{fControlView};
         sprite->CreateSprite(&context, /*items=*/nullptr, kZeroPoint, /*drawHandles=*/false);
@@ -203,9 +200,6 @@ bool16 CPathCreationTracker::BeginTracking(IEvent* event)
              InterfacePtr<IPathGeometry>{this});
     NotifyBeginTracking(LayoutUtils()->GlobalToPasteboard(GetGlobalMouseLocation(), fControlView),
                         IDynamicTrackerData::kDefaultEffect);
-
-    fSpriteShown = false;
-    return true;
 }
 
 void CPathCreationTracker::ContinueTracking(const LXPoint& point, bool16 moved)
@@ -385,11 +379,12 @@ void CPathCreationTracker::ProcessAdditionalCreationCommands(const UIDRef& item,
     // The path was made on the pasteboard; it is taken into the parent's coordinates.
     const auto parentGeometry = Instantiate<IGeometry>(parent);
     const LXMatrix pasteboardToParent =
-        parentGeometry ? parentGeometry->GetPasteboardToInnerMatrix() : LXMatrix{};
+        parentGeometry ? parentGeometry->GetInnerToPasteboardMatrix().Inverse().value_or(LXMatrix{})
+                       : LXMatrix{};
     if (const auto transform = CmdUtils::CreateCommand(kTransformItemsCmdBoss)) {
         transform->SetItemList(UIDList{item});
         if (const InterfacePtr<ITransformOptionsData> options{transform})
-            options->Set(0, 0, {MatrixRecord::kInnerMatrix, {}});
+            options->Set(/*first=*/0, /*second=*/0, {MatrixRecord::kInnerMatrix, {}});
         if (const InterfacePtr<ITransformCmdData> data{transform})
             data->SetTransform({MatrixRecord::kParentMatrix, {}}, TransformReference{},
                                {MatrixRecord::kPlainMatrix, pasteboardToParent}, /*options=*/2);
@@ -424,7 +419,7 @@ void CPathCreationTracker::SetBoundingBox(const UIDRef& item, const UIDRef&, con
                         GetPathCreationBoundsKind());
     command->SetItemList(UIDList{item});
     if (const InterfacePtr<ITransformOptionsData> options{command})
-        options->Set(3, 0, {MatrixRecord::kInnerMatrix, {}});
+        options->Set(/*first=*/3, /*second=*/0, {MatrixRecord::kInnerMatrix, {}});
     CmdUtils::ProcessCommand(command);
 }
 
@@ -485,6 +480,8 @@ void CPathCreationTracker::CompletelyCreateItem(IEvent* event)
         return;
 
     const UIDRef parent = GetParent();
+    if (!parent.IsValid())
+        return;
     std::optional<Cells> cells;
     if (fGridMode) {
         const GlobalErrorStatePreserver preserver;
@@ -553,9 +550,8 @@ void CPathCreationTracker::ConvertToPasteboardConstrained(LXPoint point, LXPoint
     if (IsSpaceKeyPressed())
         fStartPoint += point - fCurrentPoint;
 
-    const auto* document = LayoutUtils()->GetFrontDocument();
-    const auto centerData = Instantiate<IDocumentPlaceData>(GetUIDRef(document));
-    const bool forbidsCenter = centerData && centerData->ForbidsDrawingFromCenter();
+    const InterfacePtr<IDocumentPlaceData> placing{LayoutUtils()->GetFrontDocument()};
+    const bool forbidsCenter = placing && placing->ForbidsDrawingFromCenter();
     fFromCenter = fAltDown && !fGridMode && !forbidsCenter;
     fAnchorPoint = fFromCenter ? fStartPoint * 2 - out : fStartPoint;
     fAnchorPoint = ConstrainToSpread(fAnchorPoint);
@@ -691,22 +687,26 @@ bool CPathCreationTracker::ChangeGrid(VirtualKey key, bool16 command)
         ShrinkOrGrow(fVSpacing, step);
     }
 
-    switch (key) {
-    case kVirtualUpArrowKey: command ? void(fVSpacing += step) : void(++fGridRows); break;
-    case kVirtualDownArrowKey:
+    if (key == kVirtualUpArrowKey) {
+        if (command)
+            fVSpacing += step;
+        else
+            ++fGridRows;
+    } else if (key == kVirtualDownArrowKey) {
         if (command)
             fVSpacing -= step;
         else if (fGridRows > 1)
             --fGridRows;
-        break;
-    case kVirtualRightArrowKey: command ? void(fHSpacing += step) : void(++fGridColumns); break;
-    case kVirtualLeftArrowKey:
+    } else if (key == kVirtualRightArrowKey) {
+        if (command)
+            fHSpacing += step;
+        else
+            ++fGridColumns;
+    } else if (key == kVirtualLeftArrowKey) {
         if (command)
             fHSpacing -= step;
         else if (fGridColumns > 1)
             --fGridColumns;
-        break;
-    default: break;
     }
     ClampGutter(fHSpacing);
     ClampGutter(fVSpacing);
@@ -732,6 +732,20 @@ LXPoint CPathCreationTracker::ConstrainToSpread(const LXPoint& point) const
     return fInnerToPasteboard.Transform(inner);
 }
 
+void CPathCreationTracker::TakeShownSpread()
+{
+    const UIDRef shown = SpreadShownIn(fControlView);
+    if (const auto geometry = Instantiate<IGeometry>(shown)) {
+        fInnerToPasteboard = geometry->GetInnerToPasteboardMatrix();
+        fPasteboardToInner = geometry->GetPasteboardToInnerMatrix();
+    }
+    const auto bounds = UtilsBoss::QueryUtils<IItemBoundsUtils>();
+    fSpreadRect = bounds->GetBounds(shown, {MatrixRecord::kPlainMatrix, {}});
+    fConstraintRect = bounds->GetBounds(shown, {MatrixRecord::kInnerMatrix, {}});
+    fSpreadRect.Inset(kSpreadInset, kSpreadInset);
+    fConstraintRect.Inset(kSpreadInset, kSpreadInset);
+}
+
 void CPathCreationTracker::ShowPressedSpread(const UIDRef& spread, IEvent* event)
 {
     const InterfacePtr<ILayoutData> layout{fControlView};
@@ -753,9 +767,9 @@ void CPathCreationTracker::TakeGuttersFromDocument(const ISpread* spread)
     if (!utils || !spread)
         return;
 
-    int32 index = 0;
-    const auto object = spread->QueryAtPoint(fAnchorPoint, &index);
-    if (const auto prefs = utils->QueryGridPrefs(index, spread)) {
+    int32 page = 0;
+    const auto pressedPage = spread->QueryAtPoint(fAnchorPoint, &page);
+    if (const auto prefs = utils->QueryGridPrefs(page, spread)) {
         fHSpacing = prefs->GetGutter(/*which=*/1);
         fVSpacing = fHSpacing;
     }

@@ -160,6 +160,10 @@ private:
     /// The point in the spread's inner coordinates, moved into fConstraintRect, and back.
     LXPoint ConstrainToSpread(const LXPoint& point) const;
     void ShowPressedSpread(const UIDRef& spread, IEvent* event);
+    /// Notes the matrices and the bounds of the spread that the view shows.
+    void TakeShownSpread();
+    /// Binds the sprite, and shows the rectangle from the anchor to the point, in the parent's coordinates.
+    void BeginFeedback(const LXPoint& current);
     void TakeGuttersFromDocument(const ISpread* spread);
     /// The first item is selected, the others are added to the selection.
     void CreateItem(const UIDRef& parent, const R8Vector<LXPoint>& points, IEvent* event, int32 index,

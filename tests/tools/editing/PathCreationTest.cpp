@@ -445,6 +445,23 @@ TEST_F(RectangleFrameTool, ADragMakesAFilledFrameOnTheLayerAndAMereClickNothing)
     EXPECT_THAT(The<CommandProcessor>().UndoStepNames(), IsEmpty());
 }
 
+TEST_F(RectangleFrameTool, APressOnAnotherSpreadShowsItAndDrawsOnItsLayerInsideIt)
+{
+    Node* other = AddSpread(layout.document, {1000, 0, 1200, 300});
+    Node* otherLayer = AddLayer(other);
+    layout.Zoom(0.25);
+    Draw({1100, 100}, {1600, 200});
+
+    EXPECT_EQ(SpreadShownIn(layout.view), GetUIDRef(other));
+    ASSERT_EQ(otherLayer->GetChildCount(), 1);
+    EXPECT_EQ(UtilsBoss::QueryUtils<IItemBoundsUtils>()->GetBounds(GetUIDRef(otherLayer->QueryChild(0)), {}),
+              LXRect(1100, 100, 1494, 200));
+    EXPECT_THAT(Boxes(), IsEmpty());
+    ExpectOneStepThatUndoesItAll();
+    EXPECT_EQ(otherLayer->GetChildCount(), 0);
+    EXPECT_EQ(SpreadShownIn(layout.view), GetUIDRef(layout.spread));
+}
+
 TEST_F(RectangleFrameTool, AFailedCommandMakesNothing)
 {
     The<CommandProcessor>().MakeFail(kSetBoundsCmdBoss);
