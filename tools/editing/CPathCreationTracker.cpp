@@ -161,8 +161,7 @@ bool16 CPathCreationTracker::BeginTracking(IEvent* event)
     fCommandSequence = CmdUtils::BeginAbortableCmdSeq();
     SetCreationCursor();
     DeactivatePageItem();
-    // Should the deselection end the drag, the event handler lets go of the drag's reference, which is this
-    // one.
+    // If the deselection ends the drag, the event handler lets go of the drag's reference: this one.
     AddRef();
     DeselectAllItems();
     if (!IsTracking())
@@ -439,28 +438,12 @@ void CPathCreationTracker::AddToHierarchy(const UIDRef& parent, const UIDRef& it
 
 void CPathCreationTracker::ProcessAdditionalSelectionCommands(const UIDRef& item)
 {
-    const auto utils = UtilsBoss::QueryUtils<ISelectionUtils>();
-    const auto selection = utils->QueryViewSelectionManager(fControlView);
-    const auto items = selection ? utils->QueryItemSelection(selection) : nullptr;
-    if (!items)
-        return;
-
-    const R8Vector<ClassID> layoutSelection{kLayoutSelectionBoss};
-    selection->DeselectAll(&layoutSelection);
-    items->Select(UIDList{item}, IItemSelection::kReplace, /*options=*/0);
+    SelectInView(fControlView, item, IItemSelection::kReplace);
 }
 
 void CPathCreationTracker::ProcessAddToSelectionCommand(IControlView* view, const UIDRef& item)
 {
-    const auto utils = UtilsBoss::QueryUtils<ISelectionUtils>();
-    const auto selection = utils->QueryViewSelectionManager(view);
-    const auto items = selection ? utils->QueryItemSelection(selection) : nullptr;
-    if (!items)
-        return;
-
-    const R8Vector<ClassID> layoutSelection{kLayoutSelectionBoss};
-    selection->DeselectAll(&layoutSelection);
-    items->Select(UIDList{item}, IItemSelection::kAdd, /*options=*/0);
+    SelectInView(view, item, IItemSelection::kAdd);
 }
 
 void CPathCreationTracker::CompletelyCreateItem(IEvent* event)
@@ -650,6 +633,19 @@ void CPathCreationTracker::RunParentFollowUpCommand(const UIDRef& item)
     if (const InterfacePtr<IUIDData> data{command})
         data->Set(GetUIDRef(target));
     CmdUtils::ProcessCommand(command);
+}
+
+void CPathCreationTracker::SelectInView(IControlView* view, const UIDRef& item, IItemSelection::Action action)
+{
+    const auto utils = UtilsBoss::QueryUtils<ISelectionUtils>();
+    const auto selection = utils->QueryViewSelectionManager(view);
+    const auto items = selection ? utils->QueryItemSelection(selection) : nullptr;
+    if (!items)
+        return;
+
+    const R8Vector<ClassID> pageItems{kLayoutSelectionBoss};
+    selection->DeselectAll(&pageItems);
+    items->Select(UIDList{item}, action, /*options=*/0);
 }
 
 void CPathCreationTracker::SetCreationCursor()

@@ -150,6 +150,8 @@ private:
 
     struct ClickArea;
 
+    /// Clears the view's other selections, and selects the item, or adds it.
+    void SelectInView(IControlView* view, const UIDRef& item, IItemSelection::Action action);
     void SetCreationCursor();
     /// Hands the grid to the dynamic tracker data; the insets only at the begin.
     void TellGrid(bool16 withInsets);
