@@ -69,7 +69,7 @@ void Define()
 // One scene to a line.
 // clang-format off
 constexpr Scene kScenes[] = {
-    {"dialogs", PlayDialogs},
+    {"dialogs", PlayDialogs, RunDocumentSetupDialog},
     {"drag", PlayDrag},
     {"draw", PlayDraw},
     {"fields", PlayFields},
@@ -77,8 +77,8 @@ constexpr Scene kScenes[] = {
     {"handles", PlayHandles},
     {"lists", PlayLists},
     {"palettes", PlayPalettes},
-    {"style-dialog", PlayStyleDialog},
     {"story", PlayStory},
+    {"style-dialog", PlayStyleDialog, RunObjectStyleDialog},
     {"styles", PlayStyles},
     {"tools", PlayTools},
     {"views", PlayViews},

@@ -21,6 +21,9 @@ struct Stage {
 struct Scene {
     const char* name;
     void (*play)(Stage& stage);
+    /// For a scene whose windows are gone when it ends, such as a modal dialog: shows them again after it has
+    /// been played, and returns when the user closes them. Null for a scene whose windows stay.
+    void (*reopen)() = nullptr;
 };
 
 /// What the sample plug-in offers a host.

@@ -22,26 +22,36 @@ Widget PageOfOneOption(WidgetID id, const LXString& name, const LXString& option
             .children = {{kCheckBoxBoss, kUnnamedWidgetID, {16, 16, 204, 40}, option}}};
 }
 
-InterfacePtr<IDialog> NewDocumentSetupDialog()
+void OfferDocumentSetupPages()
 {
     OfferPage(kDocumentSetupService, PageOfOneOption(WidgetID{11}, "Pages", "Facing pages"));
     OfferPage(kDocumentSetupService, MarginsPage(WidgetID{12}));
     OfferPage(kDocumentSetupService, PageOfOneOption(WidgetID{13}, "Guides", "Snap to guides"));
+}
 
+InterfacePtr<IDialog> NewDocumentSetupDialog()
+{
     Widget panel = SelectableDialogPanel("Document Setup", kDocumentSetupService);
     panel.children.push_back(PreviewCheckBox({380, 88}));
-    return NewDialog(panel);
+    const auto dialog = NewDialog(panel);
+    dialog->SetDialogPositioningAlgorithm(IDialog::kNotPositioned);
+    Peek<IWindow>(dialog)->SetPosition(620, 320, /*bringToFront=*/false);
+    return dialog;
 }
 
 } // namespace
+
+void RunDocumentSetupDialog()
+{
+    RunDialog(NewDocumentSetupDialog());
+}
 
 void PlayDialogs(Stage& stage)
 {
     UseClientAlerts();
     User& user = stage.user;
+    OfferDocumentSetupPages();
     const auto dialog = NewDocumentSetupDialog();
-    dialog->SetDialogPositioningAlgorithm(IDialog::kNotPositioned);
-    Peek<IWindow>(dialog)->SetPosition(620, 320, /*bringToFront=*/false);
 
     const auto answerWarning = [&] {
         user.Click(InFrontDialog(kDontShowAgainCheckBoxID));

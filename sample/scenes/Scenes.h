@@ -18,6 +18,10 @@ void PlayStyles(Stage& stage);
 void PlayTools(Stage& stage);
 void PlayViews(Stage& stage);
 
+/// The dialogs of these scenes, as they are when the scene has been played.
+void RunDocumentSetupDialog();
+void RunObjectStyleDialog();
+
 /// The second half of PlayFields, in a window of its own.
 void PlayControlsBesideFields(Stage& stage);
 /// The swatch list of the scene "styles", in a window of its own.

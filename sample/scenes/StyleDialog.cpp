@@ -7,6 +7,11 @@ using namespace standin;
 
 namespace sample {
 
+void RunObjectStyleDialog()
+{
+    RunDialog(NewDialog(ObjectStylesPanel("Photo frame")));
+}
+
 void PlayStyleDialog(Stage& stage)
 {
     constexpr XPAttributeType kDropShadowMode = 4;

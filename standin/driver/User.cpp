@@ -173,6 +173,16 @@ void User::AtOnce(const std::function<void()>& actions)
     loop.devices.modifiers = fHeld;
 }
 
+void User::Queue(const std::function<void()>& actions)
+{
+    Require(!fGathered, "the user queues input apart from what is being gathered");
+    fGathered.emplace();
+    actions();
+    std::vector<Input> inputs = std::move(*std::exchange(fGathered, std::nullopt));
+    for (Input& input : inputs)
+        The<EventLoop>().Plan(std::move(input));
+}
+
 void User::SendPointer(UI_PointerEvent event)
 {
     fPointer = event.globalPoint;

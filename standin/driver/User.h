@@ -56,6 +56,8 @@ public:
     void AtOnce(const std::function<void()>& actions);
     /// Plans what to do inside a loop that a later call will start, such as that of a modal dialog.
     void Then(Step step) { The<EventLoop>().Plan(std::move(step)); }
+    /// Leaves the input of these actions in the queue for a loop that waits for it, and returns at once.
+    void Queue(const std::function<void()>& actions);
 
 private:
     void SendPointer(ksaui::ui::UI_PointerEvent event);

@@ -67,6 +67,8 @@ std::vector<Input> EventLoop::Waiting() const
 
 Input EventLoop::Take()
 {
+    if (fQueue.empty() && fSupply)
+        fSupply();
     if (fQueue.empty())
         Fail("a loop is waiting for input, and the user has none left to give");
 
@@ -108,6 +110,7 @@ void EventLoop::LetGo()
         NoteLeftover("planned input that no loop took");
     fQueue.clear();
     fPosted.clear();
+    fSupply = nullptr;
 }
 
 void EventLoop::RunStep(const Step& step)

@@ -53,6 +53,9 @@ public:
     /// Work that is done in every idle time, after what was posted and before the windows are painted.
     void WhenIdle(std::function<void()> work) { fIdleWork.push_back(std::move(work)); }
     void AfterEachEvent(std::function<void()> work) { fAfterEvent.push_back(std::move(work)); }
+    /// Who is asked for more input when a loop finds the queue empty; without one, or if it gives none, the
+    /// loop fails. Null takes it away.
+    void WhenDry(std::function<void()> supply) { fSupply = std::move(supply); }
 
     void LetGo() override;
 
@@ -75,6 +78,7 @@ private:
     std::deque<std::function<void()>> fPosted;
     std::vector<std::function<void()>> fIdleWork;
     std::vector<std::function<void()>> fAfterEvent;
+    std::function<void()> fSupply;
 };
 
 } // namespace standin

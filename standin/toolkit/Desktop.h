@@ -27,12 +27,12 @@ public:
 
     void Close() override;
 
-    RECT screen{0, 0, 1920, 1200};
-
-private:
     /// Front first.
     std::vector<InterfacePtr<IWindow>> VisibleWindows() const;
 
+    RECT screen{0, 0, 1920, 1200};
+
+private:
     std::vector<WeakPtr<IWindow>> fWindows;
 };
 

@@ -1,0 +1,287 @@
+#include "standin/driver/RandomUser.h"
+
+#include "platform/toolkit/PanelControlData.h"
+#include "standin/toolkit/Desktop.h"
+
+namespace standin {
+
+namespace {
+
+/// How often each kind of action comes, against the others.
+enum class Action {
+    kClick,
+    kMultiClick,
+    kRightClick,
+    kDrag,
+    kDragHoldingKey,
+    kMove,
+    kWheel,
+    kKey,
+    kType,
+    kWait
+};
+struct Chance {
+    Action action;
+    int32 weight;
+};
+constexpr Chance kChances[] = {
+    {Action::kClick, 22},         {Action::kMultiClick, 6}, {Action::kRightClick, 3}, {Action::kDrag, 14},
+    {Action::kDragHoldingKey, 3}, {Action::kMove, 8},       {Action::kWheel, 4},      {Action::kKey, 22},
+    {Action::kType, 8},           {Action::kWait, 10},
+};
+
+/// The keys that end or move through dialogs and fields come often; any other key now and then.
+constexpr VirtualKey kCommonKeys[] = {
+    kVirtualEscapeKey,  kVirtualReturnKey,    kVirtualEnterKey,      kVirtualTabKey,     kVirtualBackspaceKey,
+    kVirtualDeleteKey,  kVirtualLeftArrowKey, kVirtualRightArrowKey, kVirtualUpArrowKey, kVirtualDownArrowKey,
+    kVirtualPageUpKey,  kVirtualPageDownKey,  kVirtualHomeKey,       kVirtualEndKey,     kVirtualSpaceKey,
+    kNumericPad0,       kNumericPad5,         VirtualKeyOf(U'a'),    VirtualKeyOf(U'z'), VirtualKeyOf(U'1'),
+    VirtualKeyOf(U'.'), VirtualKeyOf(U'-'),
+};
+
+/// The keys that a user holds down through a drag.
+constexpr VirtualKey kHeldKeys[] = {kVirtualSpaceKey, kVirtualShiftKey, kVirtualCmdKey, kVirtualOptionAltKey,
+                                    kVirtualMacControlKey};
+
+/// Pieces of what a user types: entries that fields evaluate, and text that is hard to handle.
+const char16_t* const kTexts[] = {
+    u"12",           u"0",          u"-3",   u"2.5 in", u"12+3*2", u"100/3", u"5+10%",           u"1e9",
+    u"999999999999", u"0/0",        u"-",    u".",      u"%",      u"mm",    u"Harbour at dawn", u"Ré",
+    u"日本語",       u"\U0001F642", u"a\tb", u" ",      u"((",     u"*/",
+};
+
+/// How long the user waits: often not at all, sometimes long enough for a hold, a tip or a timer.
+constexpr uint32 kWaits[] = {0, 0, 16, 100, 250, 600, 1200, 3000};
+
+constexpr int32 kEscapesToEndALoop = 20;
+constexpr int32 kReturnsToEndALoop = 20;
+
+std::string Describe(const POINT& point)
+{
+    return "(" + std::to_string(point.x) + ", " + std::to_string(point.y) + ")";
+}
+
+std::string Describe(Modifiers modifiers)
+{
+    return modifiers ? " with modifiers " + std::to_string(modifiers) : "";
+}
+
+void AddVisibleWidgets(IControlView* widget, std::vector<IControlView*>& widgets)
+{
+    widgets.push_back(widget);
+    const InterfacePtr<IPanelControlData> panel{widget};
+    if (!panel)
+        return;
+    for (int32 index = 0; index < panel->Length(); ++index) {
+        if (!panel->IsWidgetInstantiated(index) || !panel->GetWidgetVisibleState(index))
+            continue;
+        if (IControlView* child = panel->GetWidget(index))
+            AddVisibleWidgets(child, widgets);
+    }
+}
+
+} // namespace
+
+RandomUser::RandomUser(User& user, uint32 seed) : fUser(user), fRandom(seed)
+{
+    The<EventLoop>().WhenDry([this] { Supply(); });
+}
+
+RandomUser::~RandomUser()
+{
+    The<EventLoop>().WhenDry(nullptr);
+}
+
+void RandomUser::Play(int64 actions)
+{
+    fBudget += actions;
+    while (fDone < fBudget)
+        Act();
+}
+
+void RandomUser::PlayIn(const std::function<void()>& loop, int64 actions)
+{
+    fBudget += actions;
+    while (fDone < fBudget) {
+        const int64 before = fDone;
+        loop();
+        // What the user did after the action that ended the loop goes to the windows behind it.
+        EventLoop& events = The<EventLoop>();
+        events.RunUntil([&] { return !events.Peek(); });
+        Require(fDone > before, "the loop waits for the user");
+    }
+}
+
+void RandomUser::Supply()
+{
+    if (fDone < fBudget)
+        fUser.Queue([this] { Act(); });
+    else
+        EndLoop();
+}
+
+void RandomUser::EndLoop()
+{
+    ++fEndingTries;
+    if (fEndingTries <= kEscapesToEndALoop) {
+        fLast = "Escape, to end a loop";
+        fUser.Queue([this] { fUser.Key(kVirtualEscapeKey); });
+    } else if (fEndingTries <= kEscapesToEndALoop + kReturnsToEndALoop) {
+        fLast = "Return, to end a loop";
+        fUser.Queue([this] { fUser.Key(kVirtualReturnKey); });
+    } else {
+        Fail("a loop that waits for input goes on after the user pressed Escape and Return");
+    }
+}
+
+void RandomUser::Act()
+{
+    ++fDone;
+    fEndingTries = 0;
+
+    int32 draw = Between(0, 99);
+    Action action = Action::kWait;
+    for (const Chance& chance : kChances) {
+        if ((draw -= chance.weight) < 0) {
+            action = chance.action;
+            break;
+        }
+    }
+
+    switch (action) {
+    case Action::kClick: {
+        const Place place = AnyPlace();
+        const Modifiers modifiers = AnyModifiers();
+        fLast = "click at " + Describe(place.globalPoint) + Describe(modifiers);
+        return fUser.Click(place, modifiers);
+    }
+    case Action::kMultiClick: {
+        const Place place = AnyPlace();
+        const int32 count = Between(2, 3);
+        fLast = std::to_string(count) + " clicks at " + Describe(place.globalPoint);
+        return fUser.MultiClick(place, count);
+    }
+    case Action::kRightClick: {
+        const Place place = AnyPlace();
+        fLast = "right click at " + Describe(place.globalPoint);
+        return fUser.RightClick(place);
+    }
+    case Action::kDrag: {
+        const Place from = AnyPlace();
+        const Place to = OneIn(3) ? AnyPlace()
+                                  : Place{PointIn({from.globalPoint.x - 40, from.globalPoint.y - 40,
+                                                   from.globalPoint.x + 40, from.globalPoint.y + 40})};
+        const Modifiers modifiers = AnyModifiers();
+        const int32 steps = Between(1, 8);
+        fLast =
+            "drag from " + Describe(from.globalPoint) + " to " + Describe(to.globalPoint) + Describe(modifiers);
+        return fUser.Drag(from, to, modifiers, steps);
+    }
+    case Action::kDragHoldingKey: {
+        const VirtualKey key = AnyOf(kHeldKeys);
+        const Place from = AnyPlace();
+        const Place to = AnyPlace();
+        fLast = "drag holding key " + std::to_string(key) + " from " + Describe(from.globalPoint) + " to " +
+                Describe(to.globalPoint);
+        return fUser.AtOnce([&] {
+            fUser.KeyDown(key);
+            fUser.Drag(from, to, kNoModifiers, Between(1, 6));
+            fUser.KeyUp(key);
+        });
+    }
+    case Action::kMove: {
+        const Place place = AnyPlace();
+        fLast = "move to " + Describe(place.globalPoint);
+        return fUser.MoveTo(place, AnyModifiers());
+    }
+    case Action::kWheel: {
+        const Place place = AnyPlace();
+        const LXPoint notches{LXReal(Between(-3, 3)), LXReal(Between(-3, 3))};
+        fLast = "wheel at " + Describe(place.globalPoint);
+        return fUser.Wheel(place, notches, AnyModifiers());
+    }
+    case Action::kKey: {
+        const VirtualKey key = AnyKey();
+        const Modifiers modifiers = AnyModifiers();
+        fLast = "key " + std::to_string(key) + Describe(modifiers);
+        return fUser.Key(key, modifiers);
+    }
+    case Action::kType: {
+        const WideString text = AnyText();
+        fLast = "typing \"" + text.ToUTF8() + "\"";
+        return fUser.Type(text);
+    }
+    case Action::kWait: {
+        const uint32 milliseconds = AnyOf(kWaits);
+        fLast = "wait " + std::to_string(milliseconds) + " ms";
+        return fUser.Wait(milliseconds);
+    }
+    }
+}
+
+bool RandomUser::OneIn(int32 chances)
+{
+    return Between(1, chances) == 1;
+}
+
+int32 RandomUser::Between(int32 low, int32 high)
+{
+    return std::uniform_int_distribution<int32>{low, high}(fRandom);
+}
+
+Modifiers RandomUser::AnyModifiers()
+{
+    constexpr Modifiers kEach[] = {kCommandModifier, kShiftModifier, kOptionModifier, kControlModifier};
+    Modifiers modifiers = kNoModifiers;
+    if (OneIn(2))
+        return modifiers;
+    for (const Modifiers modifier : kEach) {
+        if (OneIn(3))
+            modifiers |= modifier;
+    }
+    return modifiers;
+}
+
+VirtualKey RandomUser::AnyKey()
+{
+    if (!OneIn(4))
+        return AnyOf(kCommonKeys);
+    return OneIn(2) ? static_cast<VirtualKey>(Between(kVirtualEnterKey, kNumericPad9))
+                    : VirtualKeyOf(static_cast<char32_t>(Between(U' ', U'~')));
+}
+
+WideString RandomUser::AnyText()
+{
+    WideString text;
+    const int32 pieces = OneIn(20) ? Between(20, 80) : Between(1, 3);
+    for (int32 piece = 0; piece < pieces; ++piece)
+        text.Append(WideString{std::u16string_view{AnyOf(kTexts)}});
+    return text;
+}
+
+/// Mostly on a widget of a window, the front one more often; sometimes anywhere in a window, or on the screen.
+Place RandomUser::AnyPlace()
+{
+    const auto windows = The<Desktop>().VisibleWindows();
+    if (windows.empty() || OneIn(25))
+        return PointIn(The<Desktop>().screen);
+
+    const IWindow* window =
+        OneIn(2) ? windows.front().Get() : windows[Between(0, static_cast<int32>(windows.size()) - 1)].Get();
+    const InterfacePtr<IControlView> root{window};
+    if (!root || OneIn(4))
+        return PointIn(window->GetFrameBBox());
+
+    std::vector<IControlView*> widgets;
+    AddVisibleWidgets(root.Get(), widgets);
+    const IControlView* widget = widgets[Between(0, static_cast<int32>(widgets.size()) - 1)];
+    return PointIn(ToSys(widget->ViewToGlobal(widget->GetLocalFrame())));
+}
+
+POINT RandomUser::PointIn(const RECT& area)
+{
+    return {Between(area.left, std::max(area.left, area.right - 1)),
+            Between(area.top, std::max(area.top, area.bottom - 1))};
+}
+
+} // namespace standin
