@@ -7,28 +7,60 @@ namespace standin {
 
 namespace {
 
-/// How often each kind of action comes, against the others.
 enum class Action {
     kClick,
     kMultiClick,
     kRightClick,
     kDrag,
+    kSlowDrag,
     kDragHoldingKey,
+    kPress,
+    kRelease,
+    kHoldOrLetGoOfKey,
     kMove,
     kWheel,
     kKey,
     kType,
-    kWait
+    kWait,
 };
+
+/// How often a kind of action comes, against the others.
 struct Chance {
     Action action;
     int32 weight;
 };
+
 constexpr Chance kChances[] = {
-    {Action::kClick, 22},         {Action::kMultiClick, 6}, {Action::kRightClick, 3}, {Action::kDrag, 14},
-    {Action::kDragHoldingKey, 3}, {Action::kMove, 8},       {Action::kWheel, 4},      {Action::kKey, 22},
-    {Action::kType, 8},           {Action::kWait, 10},
+    {Action::kClick, 19}, {Action::kMultiClick, 5}, {Action::kRightClick, 3},
+    {Action::kDrag, 11},  {Action::kSlowDrag, 5},   {Action::kDragHoldingKey, 3},
+    {Action::kPress, 3},  {Action::kRelease, 1},    {Action::kHoldOrLetGoOfKey, 3},
+    {Action::kMove, 8},   {Action::kWheel, 4},      {Action::kKey, 20},
+    {Action::kType, 6},   {Action::kWait, 7},
 };
+
+/// What a user does while the button is down, which a loop of the press may be waiting for.
+constexpr Chance kChancesWhilePressed[] = {
+    {Action::kMove, 40},    {Action::kWait, 15}, {Action::kKey, 15}, {Action::kHoldOrLetGoOfKey, 5},
+    {Action::kRelease, 25},
+};
+
+int32 TotalWeight(std::span<const Chance> chances)
+{
+    int32 total = 0;
+    for (const Chance& chance : chances)
+        total += chance.weight;
+    return total;
+}
+
+/// The draw is less than the total weight.
+Action Pick(std::span<const Chance> chances, int32 draw)
+{
+    for (const Chance& chance : chances) {
+        if ((draw -= chance.weight) < 0)
+            return chance.action;
+    }
+    return chances.back().action;
+}
 
 /// The keys that end or move through dialogs and fields come often; any other key now and then.
 constexpr VirtualKey kCommonKeys[] = {
@@ -97,6 +129,7 @@ void RandomUser::Play(int64 actions)
     fBudget += actions;
     while (fDone < fBudget)
         Act();
+    LetGo();
 }
 
 void RandomUser::PlayIn(const std::function<void()>& loop, int64 actions)
@@ -110,6 +143,7 @@ void RandomUser::PlayIn(const std::function<void()>& loop, int64 actions)
         events.RunUntil([&] { return !events.Peek(); });
         Require(fDone > before, "the loop waits for the user");
     }
+    LetGo();
 }
 
 void RandomUser::Supply()
@@ -122,6 +156,9 @@ void RandomUser::Supply()
 
 void RandomUser::EndLoop()
 {
+    if (fButtonIsDown || !fHeldKeys.empty())
+        return fUser.Queue([this] { LetGo(); });
+
     ++fEndingTries;
     if (fEndingTries <= kEscapesToEndALoop) {
         fLast = "Escape, to end a loop";
@@ -138,17 +175,14 @@ void RandomUser::Act()
 {
     ++fDone;
     fEndingTries = 0;
+    DoAnything();
+}
 
-    int32 draw = Between(0, 99);
-    Action action = Action::kWait;
-    for (const Chance& chance : kChances) {
-        if ((draw -= chance.weight) < 0) {
-            action = chance.action;
-            break;
-        }
-    }
-
-    switch (action) {
+void RandomUser::DoAnything()
+{
+    const std::span<const Chance> chances =
+        fButtonIsDown ? std::span<const Chance>{kChancesWhilePressed} : std::span<const Chance>{kChances};
+    switch (Pick(chances, Between(0, TotalWeight(chances) - 1))) {
     case Action::kClick: {
         const Place place = AnyPlace();
         const Modifiers modifiers = AnyModifiers();
@@ -168,9 +202,7 @@ void RandomUser::Act()
     }
     case Action::kDrag: {
         const Place from = AnyPlace();
-        const Place to = OneIn(3) ? AnyPlace()
-                                  : Place{PointIn({from.globalPoint.x - 40, from.globalPoint.y - 40,
-                                                   from.globalPoint.x + 40, from.globalPoint.y + 40})};
+        const Place to = OneIn(3) ? AnyPlace() : PlaceNear(from);
         const Modifiers modifiers = AnyModifiers();
         const int32 steps = Between(1, 8);
         fLast =
@@ -188,6 +220,49 @@ void RandomUser::Act()
             fUser.Drag(from, to, kNoModifiers, Between(1, 6));
             fUser.KeyUp(key);
         });
+    }
+    case Action::kSlowDrag: {
+        const Place from = AnyPlace();
+        const Modifiers modifiers = AnyModifiers();
+        fLast = "slow drag from " + Describe(from.globalPoint) + Describe(modifiers);
+        return fUser.AtOnce([&] {
+            fUser.Press(from, modifiers);
+            for (int32 steps = Between(2, 6); steps > 0; --steps) {
+                if (OneIn(2))
+                    fUser.Wait(AnyOf(kWaits));
+                if (OneIn(4))
+                    fUser.Key(AnyKey(), modifiers);
+                fUser.MoveTo(PlaceNear(from), modifiers);
+            }
+            fUser.Release(modifiers);
+        });
+    }
+    case Action::kPress: {
+        const Place place = AnyPlace();
+        const Modifiers modifiers = AnyModifiers();
+        fLast = "press at " + Describe(place.globalPoint) + Describe(modifiers);
+        fButtonIsDown = true;
+        return fUser.Press(place, modifiers);
+    }
+    case Action::kRelease: {
+        if (!fButtonIsDown)
+            return DoAnything();
+        fLast = "release";
+        fButtonIsDown = false;
+        return fUser.Release();
+    }
+    case Action::kHoldOrLetGoOfKey: {
+        if (!fHeldKeys.empty() && OneIn(2)) {
+            fLast = "key " + std::to_string(fHeldKeys.back()) + " up";
+            fUser.KeyUp(fHeldKeys.back());
+            return fHeldKeys.pop_back();
+        }
+        const VirtualKey key = AnyOf(kHeldKeys);
+        if (std::ranges::count(fHeldKeys, key))
+            return DoAnything();
+        fLast = "key " + std::to_string(key) + " down";
+        fHeldKeys.push_back(key);
+        return fUser.KeyDown(key);
     }
     case Action::kMove: {
         const Place place = AnyPlace();
@@ -217,6 +292,15 @@ void RandomUser::Act()
         return fUser.Wait(milliseconds);
     }
     }
+}
+
+void RandomUser::LetGo()
+{
+    fLast = "letting go of the button and the keys";
+    if (std::exchange(fButtonIsDown, false))
+        fUser.Release();
+    for (; !fHeldKeys.empty(); fHeldKeys.pop_back())
+        fUser.KeyUp(fHeldKeys.back());
 }
 
 bool RandomUser::OneIn(int32 chances)
@@ -276,6 +360,13 @@ Place RandomUser::AnyPlace()
     AddVisibleWidgets(root.Get(), widgets);
     const IControlView* widget = widgets[Between(0, static_cast<int32>(widgets.size()) - 1)];
     return PointIn(ToSys(widget->ViewToGlobal(widget->GetLocalFrame())));
+}
+
+Place RandomUser::PlaceNear(const Place& place)
+{
+    constexpr int32 kNear = 40;
+    const POINT& point = place.globalPoint;
+    return PointIn({point.x - kNear, point.y - kNear, point.x + kNear, point.y + kNear});
 }
 
 POINT RandomUser::PointIn(const RECT& area)

@@ -6,8 +6,9 @@
 
 namespace standin {
 
-/// Plays a user who does anything at all in the open windows: clicks, double clicks, drags, key strokes with
-/// modifiers, typing and waiting, at random places and drawn from a seed, so that a run can be repeated.
+/// Plays a user who does anything at all in the open windows: clicks, double clicks, drags quick and slow,
+/// presses and key strokes with modifiers, keys held down, typing and waiting, at random places and drawn from
+/// a seed, so that a run can be repeated.
 ///
 /// While it lives it is also who answers a loop that waits for input, such as that of a modal dialog or a
 /// drag: it goes on doing random things there. Once its actions are spent it ends such a loop instead, by
@@ -33,6 +34,9 @@ public:
 private:
     /// Sends the input of one random action through the user.
     void Act();
+    void DoAnything();
+    /// Lets go of the button and the keys that the user holds down.
+    void LetGo();
     /// Leaves input in the queue for the loop that has run dry.
     void Supply();
     void EndLoop();
@@ -48,6 +52,7 @@ private:
     VirtualKey AnyKey();
     WideString AnyText();
     Place AnyPlace();
+    Place PlaceNear(const Place& place);
     POINT PointIn(const RECT& area);
 
     User& fUser;
@@ -55,6 +60,8 @@ private:
     int64 fDone = 0;
     int64 fBudget = 0;
     int32 fEndingTries = 0;
+    bool fButtonIsDown = false;
+    std::vector<VirtualKey> fHeldKeys;
     std::string fLast;
 };
 
