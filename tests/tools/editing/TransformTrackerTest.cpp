@@ -161,6 +161,23 @@ TEST_F(TransformTracker, AFailureAtTheEndLeavesTheItemsWhereTheyWere)
     ExpectNothingLeftOfTheDrag();
 }
 
+TEST_F(TransformTracker, AnErrorBeforeTheEndTakesBackWhatTheDragDid)
+{
+    layout.Select({frame});
+    user.Press(At(150, 120), kOptionModifier);
+    user.Wait(The<Tracking>().holdDelay);
+    user.MoveTo(At(190, 150), kOptionModifier);
+    ASSERT_EQ(ItemCount(), 2);
+    ErrorUtils::LXSetGlobalErrorCode(kFailure);
+    user.Release(kOptionModifier);
+
+    EXPECT_EQ(ItemCount(), 1) << "the open sequence is aborted when the tracker goes";
+    EXPECT_EQ(BoundsOf(frame), LXRect(100, 100, 200, 150));
+    EXPECT_THAT(commands.UndoStepNames(), IsEmpty());
+    ErrorUtils::LXSetGlobalErrorCode(kSuccess);
+    ExpectNothingLeftOfTheDrag();
+}
+
 TEST_F(TransformTracker, ResizesByAHandleOfTheBox)
 {
     layout.Select({frame});
