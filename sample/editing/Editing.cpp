@@ -1,5 +1,6 @@
 #include "sample/editing/Editing.h"
 
+#include "sample/editing/PointTracker.h"
 #include "sample/editing/SelectionTracker.h"
 
 namespace sample {
@@ -7,6 +8,7 @@ namespace sample {
 void DefineEditing()
 {
     DefineSelectionTracker();
+    DefinePointTracker();
 }
 
 } // namespace sample

@@ -1,0 +1,304 @@
+#include "tools/editing/SplineBaseTracker.h"
+
+#include "core/drawing/NonMarkingRVXGraphicsContext.h"
+#include "platform/host/layout/HandleUtils.h"
+#include "platform/host/layout/ItemCommands.h"
+#include "platform/host/layout/ItemUtils.h"
+#include "platform/host/layout/LayoutData.h"
+#include "platform/host/tracking/Sprite.h"
+#include "tools/editing/ShiftConstraint.h"
+
+namespace {
+
+/// In pixels: how far the pointer must go from the press before the point is dragged.
+constexpr LXReal kDragThreshold = 3.00000001;
+/// How far a dragged point keeps from the edges of the spread.
+constexpr LXReal kPasteboardInset = 6;
+/// The sprite's flag that takes away only what the last Show drew.
+constexpr int32 kEraseLastShowFlag = 0x40;
+constexpr int32 kDraggedPointEffect = 0xC3;
+/// What the snap may snap a dragged point to.
+constexpr int32 kPointSnapTargets = 0x7F;
+constexpr ClassID kLockedObjectTrackerKind{0x1D065};
+/// Room for the one point that the command is given.
+constexpr int32 kCommandPathRoom = 8;
+
+bool IsLocked(const UIDRef& item)
+{
+    const auto lock = item.uid.IsValid() ? Instantiate<IItemLock>(item) : nullptr;
+    return lock && lock->IsLocked(/*orInLockedItem=*/true);
+}
+
+} // namespace
+
+SplineBaseTracker::SplineBaseTracker(ILXUnknown* boss) : CTracker(boss) {}
+
+SplineBaseTracker::SplineBaseTracker(const SplineBaseTracker& other)
+    : CTracker(other),
+      fStartGlobalPoint(other.fStartGlobalPoint),
+      fAnchorPoint(other.fAnchorPoint),
+      fPasteboardBounds(other.fPasteboardBounds),
+      fShiftKeyDown(other.fShiftKeyDown),
+      fSplineTracking(other.fSplineTracking),
+      fConstrainToPasteboard(other.fConstrainToPasteboard),
+      fAnchorType(other.fAnchorType),
+      fModifyPointFlag(other.fModifyPointFlag),
+      fCommand(other.fCommand),
+      fCommitWithoutDrag(other.fCommitWithoutDrag),
+      fItemRef(other.fItemRef)
+{
+}
+
+SplineBaseTracker& SplineBaseTracker::operator=(const SplineBaseTracker& other)
+{
+    if (this == &other)
+        return *this;
+    CTracker::operator=(other);
+    fStartGlobalPoint = other.fStartGlobalPoint;
+    fAnchorPoint = other.fAnchorPoint;
+    fPasteboardBounds = other.fPasteboardBounds;
+    fShiftKeyDown = other.fShiftKeyDown;
+    fSplineTracking = other.fSplineTracking;
+    fConstrainToPasteboard = other.fConstrainToPasteboard;
+    fAnchorType = other.fAnchorType;
+    fModifyPointFlag = other.fModifyPointFlag;
+    fCommand = other.fCommand;
+    fCommitWithoutDrag = other.fCommitWithoutDrag;
+    fItemRef = other.fItemRef;
+    return *this;
+}
+
+SplineBaseTracker::~SplineBaseTracker()
+{
+    if (fCommandSequence)
+        CmdUtils::AbortCommandSequence(std::exchange(fCommandSequence, nullptr));
+}
+
+bool16 SplineBaseTracker::BeginTracking(IEvent* event)
+{
+    if (IsLocked(fItemRef)) {
+        LockedObjectTracker(event);
+        return false;
+    }
+
+    DeactivatePageItem();
+    EnableSnapTo();
+    if (!CTracker::BeginTracking(event))
+        return false;
+
+    DeselectAllButPageItems();
+    fPasteboardBounds = GetPasteboardBounds();
+    fAnchorPoint = fCurrentPoint;
+    if (!fPasteboardBounds.IsEmpty())
+        fAnchorPoint.ConstrainTo(fPasteboardBounds);
+    fShiftKeyDown = IsShiftKeyPressed();
+    fStartGlobalPoint = PasteboardToGlobal(fCurrentPoint);
+    fCommandSequence = CmdUtils::BeginAbortableCmdSeq();
+    UpdateModalCursor();
+    AdjustModalCursor(kHoldCursorID);
+    return true;
+}
+
+void SplineBaseTracker::ContinueTracking(const LXPoint& point, bool16 moved)
+{
+    if (!moved && IsShiftKeyPressed() == fShiftKeyDown)
+        return;
+
+    LXPoint constrained = point;
+    ConvertToShiftConstrained(constrained);
+    if (IsSplineTracking(constrained))
+        HandleMove(constrained);
+}
+
+bool16 SplineBaseTracker::IsSplineTracking(const LXPoint& point)
+{
+    if (fSplineTracking)
+        return true;
+
+    fConstrainToPasteboard = ConstrainAnchor();
+    const LXPoint global = PasteboardToGlobal(point);
+    if (std::abs(global.x - fStartGlobalPoint.x) <= kDragThreshold &&
+        std::abs(global.y - fStartGlobalPoint.y) <= kDragThreshold)
+        return false;
+    fSplineTracking = true;
+    return true;
+}
+
+bool16 SplineBaseTracker::ConstrainAnchor()
+{
+    const InterfacePtr<IPathPointCmdData> indexes{fCommand};
+    const auto centers = UtilsBoss::QueryUtils<ICenterHandleUtils>();
+    if (!indexes || !centers)
+        return fConstrainToPasteboard;
+
+    const int32 point = GetClass(fCommand) == kSetPathCmdBoss ? PointSelector::kNone : indexes->GetPointIndex();
+    const PointSelector anchor{indexes->GetPathIndex(), point, kAnchorPoint, kInvalidClass};
+    return !centers->IsPointOutsideBounds(fItemRef, anchor, fPasteboardBounds);
+}
+
+void SplineBaseTracker::HandleMove(const LXPoint& point)
+{
+    NonMarkingRVXGraphicsContext context{fControlView};
+    const InterfacePtr<ISprite> sprite{this};
+    if (sprite)
+        sprite->Erase(&context, point, kEraseLastShowFlag, nullptr);
+    EditSpritePath(point);
+    if (sprite)
+        sprite->Show(&context, point, 0, nullptr);
+}
+
+void SplineBaseTracker::EditSpritePath(const LXPoint& point)
+{
+    const InterfacePtr<IDraggedPoint> dragged{this};
+    const InterfacePtr<IPathGeometry> paths{this};
+    if (!dragged || !paths)
+        return;
+    const PointSelector& selected = dragged->Get();
+    if (selected.path < 0 || selected.path >= paths->GetPathCount() || selected.point < 0 ||
+        selected.point >= paths->GetPointCount(selected.path))
+        return;
+
+    LXPathPoint edited = paths->GetPoint(selected.path, selected.point);
+    const bool isDirectionPoint = selected.kind != kAnchorPoint;
+    if (IsSpaceKeyPressed() && isDirectionPoint) {
+        LXPoint anchor = edited.anchor - (edited.GetPoint(selected.kind) - point);
+        if (fConstrainToPasteboard)
+            ConvertToPasteboardConstrained(anchor);
+        edited.ModifyPoint(kAnchorPoint, anchor, fModifyPointFlag);
+    } else {
+        edited.ModifyAnchorType(IsOptionAltKeyPressed() && isDirectionPoint ? kCornerPoint : fAnchorType);
+        edited.ModifyPoint(selected.kind, point, fModifyPointFlag);
+    }
+    paths->SetPoint(selected.path, selected.point, edited);
+    NotifyContinueTracking(edited.left, edited.right, IDynamicTrackerData::kDefaultEffect);
+}
+
+void SplineBaseTracker::ConvertToPasteboardConstrained(LXPoint& point)
+{
+    if (!fPasteboardBounds.IsEmpty())
+        point.ConstrainTo(fPasteboardBounds);
+    ConvertToShiftConstrained(point);
+}
+
+void SplineBaseTracker::ConvertToShiftConstrained(LXPoint& point)
+{
+    fShiftKeyDown = IsShiftKeyPressed();
+    if (fShiftKeyDown)
+        ShiftConstrainPoint(fAnchorPoint, point);
+}
+
+bool16 SplineBaseTracker::EndTracking(IEvent* event)
+{
+    LXPoint point = fCurrentPoint;
+    if (fCommandSequence) {
+        if (fCommand) {
+            ConvertToShiftConstrained(point);
+            bool apply = fCommitWithoutDrag;
+            if (IsSplineTracking(point)) {
+                EditSpritePath(point);
+                apply = true;
+            }
+            const InterfacePtr<IPathGeometry> edited{fCommand};
+            const InterfacePtr<IPathGeometry> paths{this};
+            const InterfacePtr<IDraggedPoint> dragged{this};
+            if (apply && edited && paths && dragged && paths->GetPathCount() > 0 && dragged->Get().point >= 0 &&
+                dragged->Get().point < paths->GetPointCount(0)) {
+                edited->AddPath(kCommandPathRoom);
+                edited->AppendPoint(0, paths->GetPoint(0, dragged->Get().point));
+                CmdUtils::ProcessCommand(fCommand);
+            }
+            fCommand = nullptr;
+        }
+        CmdUtils::EndCommandSequence(std::exchange(fCommandSequence, nullptr));
+    }
+    DestroySpritePath();
+    NotifyEndTracking(point, point, IDynamicTrackerData::kDefaultEffect);
+    return CTracker::EndTracking(event);
+}
+
+void SplineBaseTracker::AbortTracking(IEvent* event)
+{
+    DestroySpritePath();
+    NotifyEndTracking(fCurrentPoint, fCurrentPoint, IDynamicTrackerData::kDefaultEffect);
+    if (fCommandSequence)
+        CmdUtils::AbortCommandSequence(std::exchange(fCommandSequence, nullptr));
+    fCommand = nullptr;
+    CTracker::AbortTracking(event);
+}
+
+LXPoint SplineBaseTracker::AutoScroll(const LXPoint& delta, const LXPoint& point)
+{
+    const LXPoint scrolled = CTracker::AutoScroll(delta, point);
+    NonMarkingRVXGraphicsContext context{fControlView};
+    if (const InterfacePtr<ISprite> sprite{this}) {
+        sprite->InvalidateBBox();
+        sprite->Scroll(&context, scrolled, kEraseLastShowFlag, nullptr);
+    }
+    return scrolled;
+}
+
+LXRect SplineBaseTracker::GetPasteboardBounds()
+{
+    const auto spread = Instantiate<IItemGeometry>(SpreadShownIn(fControlView));
+    if (!spread)
+        return kEmptyRect;
+    LXRect bounds = UtilsBoss::QueryUtils<IItemBoundsUtils>()->GetBounds(GetUIDRef(spread), {});
+    bounds.Inset(kPasteboardInset, kPasteboardInset);
+    return bounds;
+}
+
+void SplineBaseTracker::CreateSpritePath(const LXPoint& point)
+{
+    NonMarkingRVXGraphicsContext context{fControlView};
+    if (const InterfacePtr<ISprite> sprite{this}) {
+        sprite->CreateSprite(&context, nullptr, point, /*drawHandles=*/false);
+        sprite->Show(&context, point, 0, nullptr);
+    }
+}
+
+void SplineBaseTracker::DestroySpritePath()
+{
+    NonMarkingRVXGraphicsContext context{fControlView};
+    if (const InterfacePtr<ISprite> sprite{this}) {
+        sprite->Hide(&context, /*keep=*/false, nullptr);
+        sprite->DestroySprite(&context);
+    }
+}
+
+void SplineBaseTracker::EnableSnapTo()
+{
+    if (!fSnapTo)
+        return;
+    fSnapTo->EnableSnap(true);
+    fSnapTo->SetSnapTargets(fControlView, kPointSnapTargets);
+}
+
+CTracker::TrackingEffect SplineBaseTracker::GetTrackingEffect(IDynamicTrackerData::TrackingState state)
+{
+    switch (state) {
+    case IDynamicTrackerData::kBeginning: return IDynamicTrackerData::kPositionEffect;
+    case IDynamicTrackerData::kContinuing: return kDraggedPointEffect;
+    default: return IDynamicTrackerData::kNoEffect;
+    }
+}
+
+void SplineBaseTracker::AdjustModalCursor(CursorID cursor)
+{
+    if (QueryApplicationService<ICursorMgr>()->GetCurrentCursorID() != cursor)
+        ChangeModalCursor({cursor, kInvalidPlugin, VDFile{}, 0, 0});
+}
+
+void SplineBaseTracker::LockedObjectTracker(IEvent* event)
+{
+    const auto registry = QuerySessionService<ITrackerRegistry>();
+    auto tracker = registry ? registry->QueryTracker(kLayoutViewBoss, kLockedObjectTrackerKind) : nullptr;
+    if (!tracker)
+        return;
+    tracker->SetupTracker(fControlView, nullptr, nullptr);
+    BeginDrag(std::move(tracker), event);
+}
+
+void SplineBaseTracker::ShiftConstrainPoint(const LXPoint& anchor, LXPoint& point)
+{
+    ::ShiftConstrainPoint(anchor, point);
+}
