@@ -7,6 +7,7 @@
 #include "sample/windows/ScrolledView.h"
 #include "sample/writing/Stories.h"
 #include "standin/host/Documents.h"
+#include "standin/host/dragdrop/DragController.h"
 #include "standin/host/text/StoryView.h"
 #include "tests/support/HostTest.h"
 #include "tools/tracking/CTracker.h"
@@ -71,6 +72,19 @@ TEST_F(WritingPanorama, AutoScrollsByALineOrSevenBeyondThePointer)
     };
     for (const auto& [point, step] : cases)
         EXPECT_EQ(panorama->GetAutoScrollDelta(point), step) << testing::PrintToString(point);
+
+    As<DragController>(QuerySessionService<IDragDropController>())->usesAutoScrollInsets = true;
+    EXPECT_EQ(panorama->GetAutoScrollDelta({100, 110}), LXPoint(0, 2)) << "twelve units early";
+    FindDescendant(root, kStoryTextWidgetID)->SetFrame({0, 0, 50, 120});
+    EXPECT_EQ(panorama->GetAutoScrollDelta({60, 60}), LXPoint(60, 0)) << "no more than the view's width";
+}
+
+TEST_F(WritingPanorama, FitsByDrawingAgainAtTheScaleOfOne)
+{
+    Listener heard{FindDescendant(root, kStoryTextWidgetID), IPanorama::kIID};
+    panorama->FitInView();
+    EXPECT_THAT(heard.Take(), ElementsAre(kScaledToMsg));
+    EXPECT_EQ(panorama->GetScrollOffset_neg(), kZeroPoint);
 }
 
 constexpr ClassID kPlainDragBoss = ClassID::Named("PlainDragBoss");
