@@ -12,6 +12,56 @@ namespace {
 
 constexpr LXReal kTolerance = 1e-08;
 
+/// Runs of the kinds below this one are the ordinary runs of a line; a caret in deleted text that stands at one
+/// goes to the deleted text's end.
+constexpr int32 kFirstObjectRunKind = 5;
+
+/// What a drag step does with the run of deleted text that the tracker has recorded.
+enum class DeletedRunStep { kKeep, kRecord, kForget };
+
+/// The run under the moving end, the first position of that run and how many positions it takes.
+struct RunUnderEnd {
+    const RunDescription& run;
+    int32 start;
+    int32 width;
+};
+
+/// A step of the moving end from the index last to the index reached over the run under it. The end is after
+/// the anchor when forward, before it when backward, and at it when neither. Deleted text is recorded once the
+/// end has passed its middle, and forgotten once the end has left it.
+DeletedRunStep StepOverRun(const RunUnderEnd& under, int32 last, int32 reached, bool forward, bool backward)
+{
+    const RunDescription& run = under.run;
+    const int32 middle = under.start + under.width / 2;
+    const bool isDeleted = run.kind == RunDescription::kDeletedTextRun;
+    const bool isText = run.kind == RunDescription::kTextRun;
+
+    if (reached > last && forward) {
+        if (isDeleted && last < middle && middle <= reached)
+            return DeletedRunStep::kRecord;
+        const bool isInsideOtherRun = !isText && reached <= under.start + under.width - 1;
+        return isInsideOtherRun ? DeletedRunStep::kKeep : DeletedRunStep::kForget;
+    }
+    if (reached > last && backward) {
+        if (isDeleted && reached < middle && last < under.start)
+            return DeletedRunStep::kRecord;
+        if (isDeleted && reached >= middle && last < middle)
+            return DeletedRunStep::kForget;
+        return DeletedRunStep::kKeep;
+    }
+    if (reached < last && backward) {
+        if (isDeleted && reached < middle && middle <= last)
+            return DeletedRunStep::kRecord;
+        const bool hasLeft = isText || (isDeleted && reached >= middle);
+        return hasLeft ? DeletedRunStep::kForget : DeletedRunStep::kKeep;
+    }
+    if (reached < last && forward) {
+        const bool hasPassed = isDeleted && reached >= middle && last > run.TextEnd();
+        return hasPassed ? DeletedRunStep::kRecord : DeletedRunStep::kForget;
+    }
+    return DeletedRunStep::kKeep;
+}
+
 /// The lean that a range's lean stands for.
 int16 LeanOf(const RangeData& range)
 {
@@ -23,6 +73,26 @@ void ReadTargetRange(int32& start, int32& end)
 {
     if (const auto targets = UtilsBoss::QueryUtils<ITextTargetUtils>())
         targets->GetTargetRange(&start, &end, nullptr, 0);
+}
+
+/// The run of the line under x at the release; past the line's last run, that run or the deleted text before
+/// it.
+const RunDescription* RunAtRelease(ITextLines* lines, ILineRuns* runs, int32 line, LXReal x)
+{
+    int32 inRun = -1;
+    if (const RunDescription* run = runs->HitTestRun(line, x, &inRun))
+        return run;
+    const int32 count = runs->GetRunCount(line);
+    const LXRect bounds = lines->GetLineBounds(lines->GetCurrentStory(), line);
+    if (count <= 0 || x < bounds.left)
+        return nullptr;
+
+    // Past the last run, deleted text before a last ordinary run is the one released on.
+    const RunDescription* lastRun = runs->GetRun(line, count - 1);
+    const RunDescription* before = count >= 2 ? runs->GetRun(line, count - 2) : nullptr;
+    const bool isDeletedBefore = before && before->kind == RunDescription::kDeletedTextRun && lastRun &&
+                                 lastRun->kind < kFirstObjectRunKind;
+    return isDeletedBefore ? before : lastRun;
 }
 
 } // namespace
@@ -97,7 +167,9 @@ bool16 CTextTracker::TrackSingleClick(IEvent* event)
         bool16 leanIsUnset = false;
         const RangeData selection = navigation->GetSelection(leanIsUnset);
         ReadTargetRange(fSelStart, fSelEnd);
-        fAnchor = selection.start;
+        // The click has moved one end of the selection; the other one stays where it is, also when the click
+        // was before it.
+        fAnchor = selection.start == index ? selection.end : selection.start;
         if (!leanIsUnset)
             fLean = LeanOf(selection);
     } else {
@@ -294,51 +366,36 @@ void CTextTracker::ExtendToDeletedType(int32 line, LXReal x, int32 index, int16 
 
     const int32 last = fLastDragIndex;
     const int32 lastLine = lines->FindLineOfIndex(last);
-    const RunDescription* atLast = lastLine >= 0 ? runs->GetRunAtIndex(lastLine, last) : nullptr;
-    if (atLast) {
-        const RunDescription run = *under;
-        const auto handler = runs->QueryRunHandler(run);
-        int32 width = run.length;
-        if (handler && !handler->GetTextIndex(run, nullptr, &width))
-            width = run.length;
-        const int32 start = runs->GetRunStart(line, run.index, kRunStartTextIndex);
-        const int32 middle = start + width / 2;
-        const bool isDeleted = run.kind == RunDescription::kDeletedTextRun;
-        const auto record = [&] { SetDeletedHilite(line, run.index, run.change); };
-        const auto forget = [&] { SetDeletedHilite(-1, -1, kInvalidUID); };
-        const bool forward = index > fAnchor;
-        const bool backward = index < fAnchor;
-
-        if (reached > last && forward) {
-            if (isDeleted && last < middle && middle <= reached)
-                record();
-            else if (!(run.kind != RunDescription::kTextRun && reached <= start + width - 1))
-                forget();
-        } else if (reached > last && backward) {
-            if (isDeleted && reached < middle && last < start)
-                record();
-            else if (isDeleted && reached >= middle && last < middle)
-                forget();
-            // Deleted text right after a run of plain text is the one that the moving end now borders.
-            if (run.kind == RunDescription::kTextRun && reached == run.TextEnd()) {
-                const RunDescription* next = runs->GetRunAtIndex(line, reached + 1);
-                if (next && next->kind == RunDescription::kDeletedTextRun)
-                    SetDeletedHilite(line, run.index, next->change);
-            }
-        } else if (reached < last && backward) {
-            if (isDeleted && reached < middle && middle <= last)
-                record();
-            else if (run.kind == RunDescription::kTextRun || (isDeleted && reached >= middle))
-                forget();
-        } else if (reached < last && forward) {
-            if (isDeleted && reached >= middle && last > run.TextEnd())
-                record();
-            else
-                forget();
-        }
-    }
+    if (lastLine >= 0 && runs->GetRunAtIndex(lastLine, last))
+        FollowDeletedRun(runs, line, *under, last, reached, index);
     fLastDragIndex = reached;
     fLastExtendIndex = index;
+}
+
+void CTextTracker::FollowDeletedRun(ILineRuns* runs, int32 line, const RunDescription& under, int32 last,
+                                    int32 reached, int32 index)
+{
+    const RunDescription run = under;
+    int32 width = run.length;
+    if (const auto handler = runs->QueryRunHandler(run);
+        handler && !handler->GetTextIndex(run, nullptr, &width))
+        width = run.length;
+    const int32 start = runs->GetRunStart(line, run.index, kRunStartTextIndex);
+
+    const bool forward = index > fAnchor;
+    const bool backward = index < fAnchor;
+    switch (StepOverRun({run, start, width}, last, reached, forward, backward)) {
+    case DeletedRunStep::kRecord: SetDeletedHilite(line, run.index, run.change); break;
+    case DeletedRunStep::kForget: SetDeletedHilite(-1, -1, kInvalidUID); break;
+    case DeletedRunStep::kKeep: break;
+    }
+
+    // Deleted text right after a run of plain text is the one that the moving end now borders.
+    if (reached > last && backward && run.kind == RunDescription::kTextRun && reached == run.TextEnd()) {
+        const RunDescription* next = runs->GetRunAtIndex(line, reached + 1);
+        if (next && next->kind == RunDescription::kDeletedTextRun)
+            SetDeletedHilite(line, run.index, next->change);
+    }
 }
 
 // A unit selection records no run of deleted text: the walk over the lines that go on with the moving end's
@@ -394,14 +451,7 @@ void CTextTracker::MoveCaretOutOfDeletedText(IEvent* event, ITextLines* lines, I
     const int32 line = lines->GetLineAtPoint(lines->GetCurrentStory(), point);
     if (line < 0)
         return;
-    int32 inRun = -1;
-    const RunDescription* run = runs->HitTestRun(line, point.x, &inRun);
-    if (const int32 count = runs->GetRunCount(line); !run && count > 0) {
-        run = runs->GetRun(line, count - 1);
-        const RunDescription* before = count >= 2 ? runs->GetRun(line, count - 2) : nullptr;
-        if (before && before->kind == RunDescription::kDeletedTextRun && run->kind < 5)
-            run = before;
-    }
+    const RunDescription* run = RunAtRelease(lines, runs, line, point.x);
     if (!run || run->textIndex != fSelStart)
         return;
 
@@ -412,7 +462,7 @@ void CTextTracker::MoveCaretOutOfDeletedText(IEvent* event, ITextLines* lines, I
     int32 index = fSelStart;
     if (run->kind == RunDescription::kDeletedTextRun)
         model->FindTextIndex(change, run->textIndex - changeStart, &index, nullptr);
-    else if (run->kind < 5)
+    else if (run->kind < kFirstObjectRunKind)
         index = changeStart + changeLength - 1;
     fSelStart = fSelEnd = fAnchor = index;
 }
@@ -431,7 +481,8 @@ void CTextTracker::SetSelection_(int32 start, int32 end, SVTextNavigationSuite::
 {
     const bool leansBack = start == end && start >= 1 && fLean == RangeData::kLeanBack;
     const RangeData range{start, end, leansBack ? RangeData::kLeanBack : RangeData::kLeanForward};
-    if (const auto navigation = QueryViewSelectionInterface<SVTextNavigationSuite>(fControlView))
+    const auto suite = QueryViewSelectionInterface<ITextSelectionSuite>(fControlView);
+    if (const InterfacePtr<SVTextNavigationSuite> navigation{suite})
         navigation->SetSelection(&range, looseEnd, /*scrollIntoView=*/false, {fDeletedChange, kInvalidUID});
 }
 

@@ -53,6 +53,10 @@ private:
     bool16 SetupLargerSelection(const LXPoint& point, SVTextNavigationSuite::Units unit);
     /// Follows the moving end over runs of deleted text; with clear, forgets the run that it recorded.
     void ExtendToDeletedType(int32 line, LXReal x, int32 index, int16 clear);
+    /// Records, keeps or forgets the run of deleted text for a drag step from the index last to the index
+    /// reached, over the run under the moving end, which is at index.
+    void FollowDeletedRun(ILineRuns* runs, int32 line, const RunDescription& under, int32 last, int32 reached,
+                          int32 index);
     void MultiClickExtendToDeletedType(int32 index);
     void FixSelectionToAvoidTables(int32& start, int32& end, ITextModel* model);
     void SetDeletedHilite(int32 line, int32 run, UID change);

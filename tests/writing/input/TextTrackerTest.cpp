@@ -40,6 +40,23 @@ TEST_F(TextTracker, ADragExtendsFromItsPressEitherWayAndBackToACaret)
     EXPECT_EQ(Selected(), (RangeData{20, 30})) << "Shift extends";
 }
 
+TEST_F(TextTracker, AShiftClickBeforeTheSelectionKeepsItsOtherEnd)
+{
+    user.Click(At(30));
+    user.Press(At(20), kShiftModifier);
+    EXPECT_EQ(Selected(), (RangeData{20, 30}));
+    user.MoveTo(At(15), kShiftModifier);
+    EXPECT_EQ(Selected(), (RangeData{15, 30}));
+    user.MoveTo(At(35), kShiftModifier);
+    EXPECT_EQ(Selected(), (RangeData{30, 35})) << "over the anchor";
+    user.MoveTo(At(25), kShiftModifier);
+    user.Release(kShiftModifier);
+    EXPECT_EQ(Selected(), (RangeData{25, 30}));
+
+    user.Click(At(40), kShiftModifier);
+    EXPECT_EQ(Selected(), (RangeData{30, 40})) << "the anchor is still where the first click put it";
+}
+
 TEST_F(TextTracker, ADoubleClickDraggedOverTheWordBeforeSelectsBoth)
 {
     // "the second": a double click in "second", dragged into "the".
