@@ -89,6 +89,37 @@ void UnfoldFirstFoldedStory(ITextLines* lines, IControlView* view)
     }
 }
 
+/// Where the press falls, in the view's content.
+LXPoint ContentPointOf(const IControlView* view, const IEvent* event)
+{
+    return view->WindowToContentTransform(view->GlobalToWindow(LXPoint{event->GetGlobalPoint()}));
+}
+
+/// While each story is composed on its own, the story's primary strand goes to the start of the pressed line.
+void MoveStrandToLine(ITextLines* lines, ITextModel* model, int32 story, int32 line)
+{
+    if (lines->GetModeFlag() != 0 || !model)
+        return;
+    const LineDescription description = lines->GetLineDescription(story, line, /*compose=*/true);
+    if (const auto strand = model->QueryPrimaryStrand())
+        strand->SetIndex(std::min(description.start, model->GetLength() - 1));
+}
+
+/// Whether the widget's policy keeps the press from placing the caret.
+bool IsSpecialClick(const ILXUnknown* widget, ITextModel* model, int32 story, int32 line, int32 position)
+{
+    const InterfacePtr<IWritingClickPolicy> policy{widget};
+    return policy && policy->ClassifyClick(model, story, line, position, /*flags=*/0, /*options=*/0) ==
+                         IWritingClickPolicy::kSpecialClick;
+}
+
+/// A press on the first line of a story with a heading is for the heading.
+bool IsOnHeading(ITextLines* lines, int32 story, int32 line)
+{
+    return line == 0 && story >= 0 &&
+           lines->GetLineDescription(story, 0, /*compose=*/true).kind == LineDescription::kStoryHeadingLine;
+}
+
 /// The text index at which a text tracker's press falls, for its text focus.
 int32 TextIndexOfPress(ITextLines* lines, ILineRuns* runs, const RunDescription* run, int32 position,
                        ITextModel* model)
@@ -109,6 +140,23 @@ int32 TextIndexOfPress(ITextLines* lines, ILineRuns* runs, const RunDescription*
     if (model)
         model->FindTextIndex(anchor->GetAnchorUID(), anchor->GetAnchorOffset(), &index, nullptr);
     return index;
+}
+
+/// A new text tracker, whose text focus is at the press in the story, if any.
+InterfacePtr<ITracker> NewTextTracker(ITextLines* lines, ILineRuns* runs, int32 story,
+                                      const RunDescription* run, int32 position, InterfacePtr<ITextModel> model)
+{
+    auto tracker = CreateObject<ITracker>(kTextTrackerBoss);
+    if (!tracker || story < 0)
+        return tracker;
+
+    if (!model)
+        model = Instantiate<ITextModel>(lines->GetStoryRef(story));
+    const int32 index = TextIndexOfPress(lines, runs, run, position, model);
+    const auto focus = model ? model->QueryTextFocus(index, /*length=*/0, /*flags=*/0) : nullptr;
+    if (const InterfacePtr<ITextTrackerFocus> trackerFocus{tracker})
+        trackerFocus->SetTextFocus(focus, ParcelKey{story + 1});
+    return tracker;
 }
 
 } // namespace
@@ -154,13 +202,12 @@ bool16 BaseWritingEventHandler::RButtonDn(IEvent* event)
     if (menuName.IsEmpty())
         return false;
 
-    const auto application = GetExecutionContextSession()->QueryApplication();
-    const InterfacePtr<IPopupMenuManager> menus{application ? application->QueryActionComponent() : nullptr};
+    const auto menus = QueryPopupMenuManager();
     if (!menus)
         return false;
     const IActiveContext* context = GetExecutionContextSession()->GetActiveContext();
-    menus->ShowPopupMenu(menuName, event->GetGlobalPoint(), event->GetGlobalPoint(), /*isContextMenu=*/true,
-                         context ? context->GetContextInterface(IControlView::kIID) : nullptr);
+    menus->ShowContextMenu(menuName, event->GetGlobalPoint(), event->GetGlobalPoint(),
+                           context ? context->GetContextInterface(IControlView::kIID) : nullptr);
     return true;
 }
 
@@ -237,7 +284,7 @@ bool16 BaseWritingEventHandler::SuspendKeyFocus()
         const auto focus = QueryApplicationService<IKeyFocusManager>();
         const bool isFocusHolder = focus && focus->GetKeyFocusHandler() == Peek<IEventHandler>(this);
         if (range && !range->IsRange() && isFocusHolder)
-            caret->SetCaretState(ICaretState::kShown, 0);
+            caret->SetCaretState(ICaretState::kShown, /*flags=*/0);
     }
 
     if (const auto cursors = QueryCursorManager())
@@ -252,7 +299,7 @@ bool16 BaseWritingEventHandler::ResumeKeyFocus()
     if (const auto context = QueryWindowIMEContext(this); context && view && view->IsEnabled())
         context->Activate();
     if (const InterfacePtr<ICaretState> caret{this}; caret && caret->GetCaretState() == ICaretState::kShown)
-        caret->SetCaretState(ICaretState::kBlinking, 0);
+        caret->SetCaretState(ICaretState::kBlinking, /*flags=*/0);
     fKeyFocusSuspended = false;
     return true;
 }
@@ -300,8 +347,8 @@ bool16 BaseWritingEventHandler::Insert(const WideString& text)
     }
 
     const auto permissions = UtilsBoss::QueryUtils<IEditPermissionUtils>();
-    const bool allowed =
-        !restriction || !restriction->IsInsertRestricted(0) || (permissions && permissions->IsInsertAllowed());
+    const bool allowed = !restriction || !restriction->IsInsertRestricted(/*flags=*/0) ||
+                         (permissions && permissions->IsInsertAllowed());
     return allowed && target->InsertText(text) == kSuccess;
 }
 
@@ -355,7 +402,7 @@ bool16 BaseWritingEventHandler::BeginTracking(IEvent* event)
             if (const InterfacePtr<ITextSelectionSuite> suite{selection}) {
                 suite->SetTargetEventHandler(self);
                 const InterfacePtr<IWidgetStoryRef> story{view};
-                suite->SetTextSelection({0, 0}, story ? story->GetStoryRef() : UIDRef{}, 0);
+                suite->SetTextSelection({0, 0}, story ? story->GetStoryRef() : UIDRef{}, /*flags=*/0);
             }
         } else {
             view->WindowActivated();
@@ -394,54 +441,31 @@ InterfacePtr<ITracker> BaseWritingEventHandler::QueryTracker(IEvent* event)
     if (!tool || !view)
         return nullptr;
 
-    const LXPoint point =
-        view->WindowToContentTransform(view->GlobalToWindow(LXPoint{event->GetGlobalPoint()}));
     const InterfacePtr<ITextLines> lines{this};
     const InterfacePtr<ILineRuns> runs{this};
     int32 line = -1;
     int32 position = -1;
-    const int32 story = lines ? HitTestStoryLine(point, lines, runs, line, position) : -1;
+    const int32 story = lines ? HitTestStoryLine(ContentPointOf(view, event), lines, runs, line, position) : -1;
 
     bool special = false;
     const RunDescription* run = nullptr;
     InterfacePtr<ITextModel> model;
     if (story >= 0 && position >= 0) {
-        const UIDRef storyRef = lines->GetStoryRef(story);
-        model = Instantiate<ITextModel>(storyRef);
-        if (lines->GetModeFlag() == 0 && model) {
-            const LineDescription description = lines->GetLineDescription(story, line, /*compose=*/true);
-            if (const auto strand = model->QueryPrimaryStrand())
-                strand->SetIndex(std::min(description.start, model->GetLength() - 1));
-        }
+        model = Instantiate<ITextModel>(lines->GetStoryRef(story));
+        MoveStrandToLine(lines, model, story, line);
         run = runs ? runs->GetRunDescription(story, line, position) : nullptr;
         InstallTracker(event, model, run, widgetClass, toolClass);
-
-        const InterfacePtr<IWritingClickPolicy> policy{this};
-        special = IsSpecialRun(run) || (policy && policy->ClassifyClick(model, story, line, position, 0, 0) ==
-                                                      IWritingClickPolicy::kSpecialClick);
+        special = IsSpecialRun(run) || IsSpecialClick(this, model, story, line, position);
     } else {
         InstallTracker(event, nullptr, nullptr, widgetClass, toolClass);
     }
-    if (line == 0 && story >= 0 &&
-        lines->GetLineDescription(story, 0, /*compose=*/true).kind == LineDescription::kStoryHeadingLine)
-        special = true;
+    special = special || IsOnHeading(lines, story, line);
 
     if (!special)
         UnfoldFirstFoldedStory(lines, view);
-
     if (toolClass == kStoryToolClass || IsToolClick(event) || special)
         return setUp(registry ? registry->QueryTracker(widgetClass, toolClass) : nullptr);
-
-    auto tracker = CreateObject<ITracker>(kTextTrackerBoss);
-    if (tracker && story >= 0) {
-        if (!model)
-            model = Instantiate<ITextModel>(lines->GetStoryRef(story));
-        const int32 index = TextIndexOfPress(lines, runs, run, position, model);
-        const auto focus = model ? model->QueryTextFocus(index, 0, 0) : nullptr;
-        if (const InterfacePtr<ITextTrackerFocus> trackerFocus{tracker})
-            trackerFocus->SetTextFocus(focus, ParcelKey{story + 1});
-    }
-    return setUp(std::move(tracker));
+    return setUp(NewTextTracker(lines, runs, story, run, position, std::move(model)));
 }
 
 int32 HitTestStoryLine(const LXPoint& point, ITextLines* lines, ILineRuns* runs, int32& line, int32& position)
@@ -456,7 +480,9 @@ int32 HitTestStoryLine(const LXPoint& point, ITextLines* lines, ILineRuns* runs,
         const auto edits = UtilsBoss::QueryUtils<IStoryEditUtils>();
         const auto policy = UtilsBoss::QueryUtils<IStoryEditPolicy>();
         const bool editing = edits && edits->GetEditRange() != std::pair{-1, -1};
-        if (editing && policy && policy->CheckStorySwitch(-1, -1, 0) == IStoryEditPolicy::kSwitchCommitting) {
+        if (editing && policy &&
+            policy->CheckStorySwitch(/*start=*/-1, /*end=*/-1, /*flags=*/0) ==
+                IStoryEditPolicy::kSwitchCommitting) {
             if (const auto editor = edits->QueryActiveEditor())
                 editor->CommitEdit();
         }
@@ -465,7 +491,8 @@ int32 HitTestStoryLine(const LXPoint& point, ITextLines* lines, ILineRuns* runs,
         lines->SetCurrentStory(story);
         if (const auto targets = UtilsBoss::QueryUtils<ITextTargetUtils>()) {
             const UIDRef storyRef = lines->GetStoryRef(story);
-            targets->SetTargetStory(nullptr, nullptr, storyRef.dataBase, storyRef.uid, 0, 0);
+            targets->SetTargetStory(/*view=*/nullptr, /*presentation=*/nullptr, storyRef.dataBase, storyRef.uid,
+                                    /*flags=*/0, /*options=*/0);
         }
     }
 

@@ -72,7 +72,7 @@ int16 LeanOf(const RangeData& range)
 void ReadTargetRange(int32& start, int32& end)
 {
     if (const auto targets = UtilsBoss::QueryUtils<ITextTargetUtils>())
-        targets->GetTargetRange(&start, &end, nullptr, 0);
+        targets->GetTargetRange(&start, &end, /*view=*/nullptr, /*flags=*/0);
 }
 
 /// The run of the line under x at the release; past the line's last run, that run or the deleted text before
@@ -144,7 +144,7 @@ bool16 CTextTracker::TrackSingleClick(IEvent* event)
         story >= 0 && story != lines->GetCurrentStory()) {
         lines->SetCurrentStory(story);
         if (const auto suite = QueryViewSelectionInterface<ITextSelectionSuite>(fControlView))
-            suite->SetTextSelection({0, 0}, lines->GetStoryRef(story), 0);
+            suite->SetTextSelection({0, 0}, lines->GetStoryRef(story), /*flags=*/0);
         if (const InterfacePtr<IStoryViewSync> sync{fControlView})
             sync->SyncSelection();
     }

@@ -127,6 +127,53 @@ TEST_F(StoryViewEvents, TheSpaceBarASpecialRunAndAHeadingTakeTheRegistrysTracker
     EXPECT_EQ(special.Selection()->GetRange(), (RangeData{1, 1}));
 }
 
+TEST_F(StoryViewEvents, TheStoryToolAndTheToolsOptionShiftClickTakeTheRegistrysTracker)
+{
+    constexpr Modifiers kOptionShift = kOptionModifier | kShiftModifier;
+    DefineBoss(kRegistryTrackerBoss).With<RegistryTracker>().With<CTrackerEventHandler>();
+    DefineBoss(kStoryToolClass).Like(kPlainToolBoss);
+    The<Tracking>().Register(kStoryViewBoss, kPlainToolBoss, kRegistryTrackerBoss);
+    The<Tracking>().Register(kStoryViewBoss, kStoryToolClass, kRegistryTrackerBoss);
+    RegistryTracker::begun = 0;
+
+    ClickAt(3, kOptionShift);
+    EXPECT_EQ(RegistryTracker::begun, 0) << "Option and Shift, where the session does not ask for it";
+
+    struct ToolClicks : CLXUnknown<ILXUnknown> {
+        using CLXUnknown::CLXUnknown;
+    };
+    Put<ToolClicks>(Session(), kToolClickMarkerIID);
+    const struct {
+        Modifiers modifiers;
+        int32 begun;
+    } cases[] = {
+        {kOptionShift, 1},
+        {kOptionShift | kCommandModifier, 1},
+        {kOptionShift | kControlModifier, 1},
+        {kOptionModifier, 1},
+    };
+    for (const auto& [modifiers, begun] : cases) {
+        ClickAt(3, modifiers);
+        EXPECT_EQ(RegistryTracker::begun, begun) << modifiers;
+    }
+
+    The<ToolBox>().Choose(CreateObject<ITool>(kStoryToolClass));
+    ClickAt(3);
+    EXPECT_EQ(RegistryTracker::begun, 2) << "the story tool";
+}
+
+TEST_F(StoryViewEvents, TextThatAnInputMethodCommittedIsTypedWhenAKeyGoesDown)
+{
+    ClickAt(5);
+    auto* composer = As<IMEContext>(QueryEnclosing<IIMEContext>(window.view));
+    composer->Activate();
+    composer->Commit(WideString{"\u65E5\u672C"});
+    user.Key(kVirtualRightArrowKey);
+    EXPECT_EQ(window.TextOf(), WideString{"hello\u65E5\u672C world"});
+    EXPECT_EQ(window.Selection()->GetRange(), (RangeData{7, 7}))
+        << "the key that brought the text does nothing else";
+}
+
 TEST_F(StoryViewEvents, AMultipleClickFarFromItsPressIsRefused)
 {
     const LXPoint press = window.PointAt(8);
