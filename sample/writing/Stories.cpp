@@ -42,8 +42,9 @@ public:
 protected:
     bool16 IsLeanBackPosition(ITextLines* lines, int32 line, int32) override
     {
-        const LineDescription next = lines->GetLineDescription(lines->GetCurrentStory(), line + 1, true);
-        return line < lines->GetLastLine() && next.kind == LineDescription::kContinuedLine;
+        return line < lines->GetLastLine() &&
+               lines->GetLineDescription(lines->GetCurrentStory(), line + 1, /*compose=*/true).kind ==
+                   LineDescription::kContinuedLine;
     }
 };
 

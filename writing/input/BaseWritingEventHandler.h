@@ -46,7 +46,8 @@ public:
 
 protected:
     /// Called before the tracker for a press is chosen, with the run under the press; the model and the run are
-    /// null when the press is on no text. The toolClass is kInvalidClass without a pointer tool.
+    /// null when the press is on no text. It is not called while the space bar is held, nor without a pointer
+    /// tool.
     virtual void InstallTracker(IEvent* /*event*/, ITextModel* /*model*/, const RunDescription* /*run*/,
                                 ClassID /*widgetClass*/, ClassID /*toolClass*/)
     {

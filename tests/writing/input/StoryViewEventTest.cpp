@@ -174,6 +174,57 @@ TEST_F(StoryViewEvents, TextThatAnInputMethodCommittedIsTypedWhenAKeyGoesDown)
         << "the key that brought the text does nothing else";
 }
 
+TEST_F(StoryViewEvents, AClickInAnotherStoryCommitsAnOpenEditWhereThePolicyAsksForIt)
+{
+    struct Editor : CLXUnknown<IStoryEditor> {
+        using CLXUnknown::CLXUnknown;
+        void CommitEdit() override { ++commits; }
+        int32 commits = 0;
+    };
+    struct EditUtils : CLXUnknown<IStoryEditUtils> {
+        using CLXUnknown::CLXUnknown;
+        std::pair<int32, int32> GetEditRange() const override { return range; }
+        InterfacePtr<IStoryEditor> QueryActiveEditor() const override
+        {
+            return Hold<IStoryEditor>(editor.Get());
+        }
+        std::pair<int32, int32> range{-1, -1};
+        InterfacePtr<Editor> editor = Make<Editor>();
+    };
+    struct Policy : CLXUnknown<IStoryEditPolicy> {
+        using CLXUnknown::CLXUnknown;
+        SwitchAnswer CheckStorySwitch(int32, int32, int32) const override { return answer; }
+        SwitchAnswer answer = kSwitchCommitting;
+    };
+    auto* edits = Put<EditUtils>(Utilities());
+    auto* policy = Put<Policy>(Utilities());
+    const Editor* editor = edits->editor.Get();
+
+    StoryWindow two{{"one", "two"}};
+    const auto clickInStory = [&](int32 story) {
+        user.Click(Place{two.view, two.lines->GetLineBounds(story, 0).Center()});
+    };
+    const struct {
+        std::pair<int32, int32> open;
+        IStoryEditPolicy::SwitchAnswer answer;
+        int32 story, commits;
+    } cases[] = {
+        {{-1, -1}, IStoryEditPolicy::kSwitchCommitting, 1, 0},
+        {{0, 2}, IStoryEditPolicy::kSwitchKeeping, 0, 0},
+        {{0, 2}, IStoryEditPolicy::kSwitchCommitting, 0, 0},
+        {{0, 2}, IStoryEditPolicy::kSwitchCommitting, 1, 1},
+    };
+    for (const auto& [open, answer, story, commits] : cases) {
+        edits->range = open;
+        policy->answer = answer;
+        clickInStory(story);
+        EXPECT_EQ(editor->commits, commits) << story << " " << answer;
+        EXPECT_EQ(As<TextTargetUtils>(Peek<ITextTargetUtils>(Utilities()))->targetStory, two.stories[story]);
+    }
+    clickInStory(1);
+    EXPECT_EQ(editor->commits, 1) << "the story was current already";
+}
+
 TEST_F(StoryViewEvents, AMultipleClickFarFromItsPressIsRefused)
 {
     const LXPoint press = window.PointAt(8);

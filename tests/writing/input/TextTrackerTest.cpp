@@ -14,13 +14,6 @@ protected:
     Place At(int32 index) const { return Place{window.view, window.PointAt(index)}; }
     RangeData Selected() const { return window.Selection()->GetRange(); }
 
-    void DragThrough(std::initializer_list<int32> indexes, Modifiers modifiers = kNoModifiers)
-    {
-        for (const int32 index : indexes)
-            (&index == indexes.begin()) ? user.Press(At(index), modifiers) : user.MoveTo(At(index), modifiers);
-        user.Release(modifiers);
-    }
-
     StoryWindow window{{"first line\rthe second paragraph wraps after a few words"}, {200, 200}};
 };
 
