@@ -3,11 +3,14 @@
 
 #include "dialogs/base/CDialogController.h"
 #include "platform/host/ControlData.h"
+#include "platform/host/layout/ItemUtils.h"
 #include "platform/host/selection/SelectionUtils.h"
 #include "platform/host/text/TextSelection.h"
+#include "platform/host/tracking/Sprite.h"
 #include "platform/toolkit/PanelControlData.h"
 #include "sample/dialogs/Dialogs.h"
 #include "sample/fields/Fields.h"
+#include "sample/tools/Tools.h"
 #include "sample/writing/Stories.h"
 #include "standin/host/Commands.h"
 #include "standin/host/Cursors.h"
@@ -19,9 +22,48 @@
 #include "standin/host/values/Measurement.h"
 #include "standin/toolkit/Window.h"
 #include "tests/support/HostTest.h"
+#include "tests/tools/tracking/DragTest.h"
 #include "windows/panorama/PanoramaUtils.h"
 
 namespace {
+
+// A drag of a selected item -----------------------------------------------------------------------------------
+
+/// With the selection tool, in a view of 400 by 300 at the zoom 1.
+struct SelectedItemDrag : DragTest {
+    SelectedItemDrag() { OpenToolBox(); }
+
+    static LXRect BoundsOf(const ILXUnknown* item)
+    {
+        return UtilsBoss::QueryUtils<IItemBoundsUtils>()->GetBounds(GetUIDRef(item), MatrixRecord{});
+    }
+
+    Node* frame = AddFrame(layout.layer, {100, 100, 200, 150});
+};
+
+TEST_F(SelectedItemDrag, BeyondTheViewItScrollsSnapsAndMovesTheItemAsOneStep)
+{
+    AddGuide(layout.layer, {432, 0, 432, 800});
+    Peek<ISnapTo>(layout.spread)->EnableSnap(true);
+    layout.Select({frame});
+
+    user.Press(At(120, 140)); // Away from the box's handles.
+    user.MoveTo(At(300, 140));
+    const ISprite* sprite = Peek<ISprite>(The<Dispatcher>().Top());
+    ASSERT_NE(sprite, nullptr) << "the move tracker's boss has taken the drag";
+    EXPECT_TRUE(sprite->ValidSprite());
+    EXPECT_EQ(BoundsOf(frame), LXRect(100, 100, 200, 150)) << "only the sprite moves during the drag";
+
+    user.MoveTo(At(410, 140));
+    EXPECT_EQ(layout.panorama->GetScrollOffset_neg(), LXPoint(-10, 0));
+    user.Release();
+    EXPECT_EQ(layout.panorama->GetScrollOffset_neg(), LXPoint(-20, 0)) << "the release is the last step";
+
+    EXPECT_EQ(BoundsOf(frame), LXRect(412, 100, 512, 150)) << "to the guide beside the pointer at 430";
+    EXPECT_THAT(ItemSelectionOf(layout.view)->Items(), ElementsAre(GetUID(frame)));
+    EXPECT_EQ(The<CommandProcessor>().UndoStepNames().size(), 1u);
+    ExpectNothingLeftOfTheDrag();
+}
 
 // A modal dialog with a measurement field ---------------------------------------------------------------------
 
