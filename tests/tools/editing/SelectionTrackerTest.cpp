@@ -83,6 +83,19 @@ TEST_F(SelectionTrackerTest, AMarqueeStaysOnTheSpreadSelectsWhatItReachesAndLeav
     ExpectNothingLeftOfTheDrag();
 }
 
+TEST_F(SelectionTrackerTest, AScrollStartsTheMarqueeAndCarriesItAlong)
+{
+    const Node* ahead = AddFrame(layout.layer, {550, 60, 590, 90});
+    AddFrame(layout.layer, {450, 60, 490, 90});
+    user.Press(At(500, 50));
+    user.MoveTo(At(820, 100)); // Beyond the window.
+    EXPECT_NE(layout.panorama->GetScrollOffset_neg(), kZeroPoint);
+    user.Release();
+
+    EXPECT_THAT(Selected(), ElementsAre(GetUID(ahead)));
+    ExpectNothingLeftOfTheDrag();
+}
+
 TEST_F(SelectionTrackerTest, AClickSelectsAtItsPointAndShiftAddsToTheSelection)
 {
     const Node* first = AddFrame(layout.layer, {100, 100, 200, 150});
