@@ -79,6 +79,20 @@ TEST_F(WritingPanorama, AutoScrollsByALineOrSevenBeyondThePointer)
     EXPECT_EQ(panorama->GetAutoScrollDelta({60, 60}), LXPoint(60, 0)) << "no more than the view's width";
 }
 
+TEST_F(WritingPanorama, IsNeverItsOwnSibling)
+{
+    IControlView* alone = ShowInWindow(
+        {.boss = kPanelBoss,
+         .frame = {0, 0, 200, 120},
+         .children = {{.boss = kPanelBoss,
+                       .frame = {0, 0, 200, 120},
+                       .children = {{kWritingViewBoss, kStorySiblingWidgetID, {0, 0, 200, 120}}}}}});
+    IPanorama* itself = Peek<IPanorama>(FindDescendant(alone, kStorySiblingWidgetID));
+    EXPECT_EQ(itself->ScrollBy({0, 12}), LXPoint(0, 12));
+    itself->ScrollTo_neg({0, -30});
+    EXPECT_EQ(itself->GetScrollOffset_neg(), LXPoint(0, -30));
+}
+
 TEST_F(WritingPanorama, FitsByDrawingAgainAtTheScaleOfOne)
 {
     Listener heard{FindDescendant(root, kStoryTextWidgetID), IPanorama::kIID};
