@@ -183,115 +183,157 @@ void RandomUser::DoAnything()
     const std::span<const Chance> chances =
         fButtonIsDown ? std::span<const Chance>{kChancesWhilePressed} : std::span<const Chance>{kChances};
     switch (Pick(chances, Between(0, TotalWeight(chances) - 1))) {
-    case Action::kClick: {
-        const Place place = AnyPlace();
-        const Modifiers modifiers = AnyModifiers();
-        fLast = "click at " + Describe(place.globalPoint) + Describe(modifiers);
-        return fUser.Click(place, modifiers);
+    case Action::kClick: return Click();
+    case Action::kMultiClick: return MultiClick();
+    case Action::kRightClick: return RightClick();
+    case Action::kDrag: return Drag();
+    case Action::kSlowDrag: return SlowDrag();
+    case Action::kDragHoldingKey: return DragHoldingKey();
+    case Action::kPress: return Press();
+    case Action::kRelease: return fButtonIsDown ? Release() : DoAnything();
+    case Action::kHoldOrLetGoOfKey: return HoldOrLetGoOfKey();
+    case Action::kMove: return Move();
+    case Action::kWheel: return Wheel();
+    case Action::kKey: return Key();
+    case Action::kType: return Type();
+    case Action::kWait: return Wait();
     }
-    case Action::kMultiClick: {
-        const Place place = AnyPlace();
-        const int32 count = Between(2, 3);
-        fLast = std::to_string(count) + " clicks at " + Describe(place.globalPoint);
-        return fUser.MultiClick(place, count);
-    }
-    case Action::kRightClick: {
-        const Place place = AnyPlace();
-        fLast = "right click at " + Describe(place.globalPoint);
-        return fUser.RightClick(place);
-    }
-    case Action::kDrag: {
-        const Place from = AnyPlace();
-        const Place to = OneIn(3) ? AnyPlace() : PlaceNear(from);
-        const Modifiers modifiers = AnyModifiers();
-        const int32 steps = Between(1, 8);
-        fLast =
-            "drag from " + Describe(from.globalPoint) + " to " + Describe(to.globalPoint) + Describe(modifiers);
-        return fUser.Drag(from, to, modifiers, steps);
-    }
-    case Action::kDragHoldingKey: {
-        const VirtualKey key = AnyOf(kHeldKeys);
-        const Place from = AnyPlace();
-        const Place to = AnyPlace();
-        fLast = "drag holding key " + std::to_string(key) + " from " + Describe(from.globalPoint) + " to " +
-                Describe(to.globalPoint);
-        return fUser.AtOnce([&] {
-            fUser.KeyDown(key);
-            fUser.Drag(from, to, kNoModifiers, Between(1, 6));
-            fUser.KeyUp(key);
-        });
-    }
-    case Action::kSlowDrag: {
-        const Place from = AnyPlace();
-        const Modifiers modifiers = AnyModifiers();
-        fLast = "slow drag from " + Describe(from.globalPoint) + Describe(modifiers);
-        return fUser.AtOnce([&] {
-            fUser.Press(from, modifiers);
-            for (int32 steps = Between(2, 6); steps > 0; --steps) {
-                if (OneIn(2))
-                    fUser.Wait(AnyOf(kWaits));
-                if (OneIn(4))
-                    fUser.Key(AnyKey(), modifiers);
-                fUser.MoveTo(PlaceNear(from), modifiers);
-            }
-            fUser.Release(modifiers);
-        });
-    }
-    case Action::kPress: {
-        const Place place = AnyPlace();
-        const Modifiers modifiers = AnyModifiers();
-        fLast = "press at " + Describe(place.globalPoint) + Describe(modifiers);
-        fButtonIsDown = true;
-        return fUser.Press(place, modifiers);
-    }
-    case Action::kRelease: {
-        if (!fButtonIsDown)
-            return DoAnything();
-        fLast = "release";
-        fButtonIsDown = false;
-        return fUser.Release();
-    }
-    case Action::kHoldOrLetGoOfKey: {
-        if (!fHeldKeys.empty() && OneIn(2)) {
-            fLast = "key " + std::to_string(fHeldKeys.back()) + " up";
-            fUser.KeyUp(fHeldKeys.back());
-            return fHeldKeys.pop_back();
+}
+
+void RandomUser::Click()
+{
+    const Place place = AnyPlace();
+    const Modifiers modifiers = AnyModifiers();
+    fLast = "click at " + Describe(place.globalPoint) + Describe(modifiers);
+    fUser.Click(place, modifiers);
+}
+
+void RandomUser::MultiClick()
+{
+    const Place place = AnyPlace();
+    const int32 count = Between(2, 3);
+    fLast = std::to_string(count) + " clicks at " + Describe(place.globalPoint);
+    fUser.MultiClick(place, count);
+}
+
+void RandomUser::RightClick()
+{
+    const Place place = AnyPlace();
+    fLast = "right click at " + Describe(place.globalPoint);
+    fUser.RightClick(place);
+}
+
+void RandomUser::Drag()
+{
+    const Place from = AnyPlace();
+    const Place to = OneIn(3) ? AnyPlace() : PlaceNear(from);
+    const Modifiers modifiers = AnyModifiers();
+    fLast = "drag from " + Describe(from.globalPoint) + " to " + Describe(to.globalPoint) + Describe(modifiers);
+    fUser.Drag(from, to, modifiers, Between(1, 8));
+}
+
+/// Waits and presses keys on the way, as a user who thinks while dragging does.
+void RandomUser::SlowDrag()
+{
+    const Place from = AnyPlace();
+    const Modifiers modifiers = AnyModifiers();
+    fLast = "slow drag from " + Describe(from.globalPoint) + Describe(modifiers);
+    fUser.AtOnce([&] {
+        fUser.Press(from, modifiers);
+        for (int32 steps = Between(2, 6); steps > 0; --steps) {
+            if (OneIn(2))
+                fUser.Wait(AnyOf(kWaits));
+            if (OneIn(4))
+                fUser.Key(AnyKey(), modifiers);
+            fUser.MoveTo(PlaceNear(from), modifiers);
         }
-        const VirtualKey key = AnyOf(kHeldKeys);
-        if (std::ranges::count(fHeldKeys, key))
-            return DoAnything();
-        fLast = "key " + std::to_string(key) + " down";
-        fHeldKeys.push_back(key);
-        return fUser.KeyDown(key);
+        fUser.Release(modifiers);
+    });
+}
+
+void RandomUser::DragHoldingKey()
+{
+    const VirtualKey key = AnyOf(kHeldKeys);
+    const Place from = AnyPlace();
+    const Place to = AnyPlace();
+    fLast = "drag holding key " + std::to_string(key) + " from " + Describe(from.globalPoint) + " to " +
+            Describe(to.globalPoint);
+    fUser.AtOnce([&] {
+        fUser.KeyDown(key);
+        fUser.Drag(from, to, kNoModifiers, Between(1, 6));
+        fUser.KeyUp(key);
+    });
+}
+
+/// The button stays down for the actions that follow, until one lets it go.
+void RandomUser::Press()
+{
+    const Place place = AnyPlace();
+    const Modifiers modifiers = AnyModifiers();
+    fLast = "press at " + Describe(place.globalPoint) + Describe(modifiers);
+    fButtonIsDown = true;
+    fUser.Press(place, modifiers);
+}
+
+void RandomUser::Release()
+{
+    fLast = "release";
+    fButtonIsDown = false;
+    fUser.Release();
+}
+
+/// A key that goes down stays down for the actions that follow, until this lets it go.
+void RandomUser::HoldOrLetGoOfKey()
+{
+    if (!fHeldKeys.empty() && OneIn(2)) {
+        fLast = "key " + std::to_string(fHeldKeys.back()) + " up";
+        fUser.KeyUp(fHeldKeys.back());
+        fHeldKeys.pop_back();
+        return;
     }
-    case Action::kMove: {
-        const Place place = AnyPlace();
-        fLast = "move to " + Describe(place.globalPoint);
-        return fUser.MoveTo(place, AnyModifiers());
-    }
-    case Action::kWheel: {
-        const Place place = AnyPlace();
-        const LXPoint notches{LXReal(Between(-3, 3)), LXReal(Between(-3, 3))};
-        fLast = "wheel at " + Describe(place.globalPoint);
-        return fUser.Wheel(place, notches, AnyModifiers());
-    }
-    case Action::kKey: {
-        const VirtualKey key = AnyKey();
-        const Modifiers modifiers = AnyModifiers();
-        fLast = "key " + std::to_string(key) + Describe(modifiers);
-        return fUser.Key(key, modifiers);
-    }
-    case Action::kType: {
-        const WideString text = AnyText();
-        fLast = "typing \"" + text.ToUTF8() + "\"";
-        return fUser.Type(text);
-    }
-    case Action::kWait: {
-        const uint32 milliseconds = AnyOf(kWaits);
-        fLast = "wait " + std::to_string(milliseconds) + " ms";
-        return fUser.Wait(milliseconds);
-    }
-    }
+    const VirtualKey key = AnyOf(kHeldKeys);
+    if (std::ranges::count(fHeldKeys, key))
+        return DoAnything();
+    fLast = "key " + std::to_string(key) + " down";
+    fHeldKeys.push_back(key);
+    fUser.KeyDown(key);
+}
+
+void RandomUser::Move()
+{
+    const Place place = AnyPlace();
+    fLast = "move to " + Describe(place.globalPoint);
+    fUser.MoveTo(place, AnyModifiers());
+}
+
+void RandomUser::Wheel()
+{
+    const Place place = AnyPlace();
+    const LXPoint notches{LXReal(Between(-3, 3)), LXReal(Between(-3, 3))};
+    fLast = "wheel at " + Describe(place.globalPoint);
+    fUser.Wheel(place, notches, AnyModifiers());
+}
+
+void RandomUser::Key()
+{
+    const VirtualKey key = AnyKey();
+    const Modifiers modifiers = AnyModifiers();
+    fLast = "key " + std::to_string(key) + Describe(modifiers);
+    fUser.Key(key, modifiers);
+}
+
+void RandomUser::Type()
+{
+    const WideString text = AnyText();
+    fLast = "typing \"" + text.ToUTF8() + "\"";
+    fUser.Type(text);
+}
+
+void RandomUser::Wait()
+{
+    const uint32 milliseconds = AnyOf(kWaits);
+    fLast = "wait " + std::to_string(milliseconds) + " ms";
+    fUser.Wait(milliseconds);
 }
 
 void RandomUser::LetGo()

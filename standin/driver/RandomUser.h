@@ -35,6 +35,20 @@ private:
     /// Sends the input of one random action through the user.
     void Act();
     void DoAnything();
+    void Click();
+    void MultiClick();
+    void RightClick();
+    void Drag();
+    void SlowDrag();
+    void DragHoldingKey();
+    void Press();
+    void Release();
+    void HoldOrLetGoOfKey();
+    void Move();
+    void Wheel();
+    void Key();
+    void Type();
+    void Wait();
     /// Lets go of the button and the keys that the user holds down.
     void LetGo();
     /// Leaves input in the queue for the loop that has run dry.
