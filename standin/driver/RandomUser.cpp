@@ -211,7 +211,7 @@ void RandomUser::Click()
 void RandomUser::MultiClick()
 {
     const Place place = AnyPlace();
-    const int32 count = Between(2, 3);
+    const int32 count = Between(2, 4);
     fLast = std::to_string(count) + " clicks at " + Describe(place.globalPoint);
     fUser.MultiClick(place, count);
 }
@@ -401,7 +401,7 @@ Place RandomUser::AnyPlace()
     std::vector<IControlView*> widgets;
     AddVisibleWidgets(root.Get(), widgets);
     const IControlView* widget = widgets[Between(0, static_cast<int32>(widgets.size()) - 1)];
-    return PointIn(ToSys(widget->ViewToGlobal(widget->GetLocalFrame())));
+    return PointAtOrIn(ToSys(widget->ViewToGlobal(widget->GetLocalFrame())));
 }
 
 Place RandomUser::PlaceNear(const Place& place)
@@ -409,6 +409,22 @@ Place RandomUser::PlaceNear(const Place& place)
     constexpr int32 kNear = 40;
     const POINT& point = place.globalPoint;
     return PointIn({point.x - kNear, point.y - kNear, point.x + kNear, point.y + kNear});
+}
+
+/// Now and then on an edge, or just outside it, where a widget's own sums are most often wrong.
+POINT RandomUser::PointAtOrIn(const RECT& area)
+{
+    if (!OneIn(8))
+        return PointIn(area);
+    POINT point = PointIn(area);
+    const int32 outside = Between(-1, 0);
+    switch (Between(0, 3)) {
+    case 0: point.x = area.left + outside; break;
+    case 1: point.x = area.right - 1 - outside; break;
+    case 2: point.y = area.top + outside; break;
+    default: point.y = area.bottom - 1 - outside; break;
+    }
+    return point;
 }
 
 POINT RandomUser::PointIn(const RECT& area)

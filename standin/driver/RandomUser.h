@@ -67,6 +67,7 @@ private:
     WideString AnyText();
     Place AnyPlace();
     Place PlaceNear(const Place& place);
+    POINT PointAtOrIn(const RECT& area);
     POINT PointIn(const RECT& area);
 
     User& fUser;
