@@ -197,16 +197,20 @@ TEST_F(SplineResizeTracker, EachDuplicateIsEditedByThePointsOfItsOriginal)
     ExpectNothingLeftOfTheDrag();
 }
 
-TEST_F(SplineResizeTracker, AHeldDragWhoseDuplicationFailsChangesNothing)
+TEST_F(SplineResizeTracker, AHeldDragWhoseDuplicationFailsMovesNoOriginal)
 {
+    constexpr ClassID kDuplicateItemsCmdBoss = ClassID::Named("DuplicateItemsCmdBoss");
     layout.SelectPoints(path, {Anchor(0)});
-    commands.MakeFail(ClassID::Named("DuplicateItemsCmdBoss"));
+    commands.MakeFail(kDuplicateItemsCmdBoss);
     user.Press(At(100, 100), kOptionModifier);
     user.Wait(The<Tracking>().holdDelay);
     user.MoveTo(At(120, 120), kOptionModifier);
     user.MoveTo(At(130, 130), kOptionModifier);
-    EXPECT_EQ(AnchorOf(path, 0), LXPoint(100, 100));
     user.Release(kOptionModifier);
+
+    // The failure ends the drag and takes back its sequence, so only what was processed tells whether the
+    // originals were moved in the duplicates' place meanwhile.
+    EXPECT_THAT(commands.Processed(), ElementsAre(kDuplicateItemsCmdBoss));
     EXPECT_EQ(AnchorOf(path, 0), LXPoint(100, 100));
     EXPECT_EQ(ItemCount(), 1);
     ErrorUtils::LXSetGlobalErrorCode(kSuccess);
