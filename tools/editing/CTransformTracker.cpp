@@ -62,15 +62,15 @@ bool16 CTransformTracker::DoBeginTracking(IEvent* event)
     fTransformable = IsTransformable(selection);
     const bool16 pointMode = IsPointMode(selection);
     UIDList items = GetItemsToTransform(/*filter=*/!pointMode);
-    if (!fTransformable && HandOff(kUntransformableTrackerKind, event))
-        return false;
+    if (!fTransformable)
+        return HandOffOrTrackItself(kUntransformableTrackerKind, event);
 
     if (pointMode) {
         fTransformable = !items.empty();
         if (fTransformable && !FilterByPointSelection(items, selection))
             SelectItemsToTransform_();
-        if (!fTransformable && HandOff(kUntransformableTrackerKind, event))
-            return false;
+        if (!fTransformable)
+            return HandOffOrTrackItself(kUntransformableTrackerKind, event);
     }
 
     const bool16 option = IsOptionAltKeyPressed();
@@ -83,6 +83,16 @@ bool16 CTransformTracker::DoBeginTracking(IEvent* event)
         else if (HandOff(kLockedObjectTrackerKind, event))
             return false;
     }
+
+    ReadReferencePoint();
+    return true;
+}
+
+/// When the registry has no tracker of the kind, this one tracks what there is, with no more questions.
+bool16 CTransformTracker::HandOffOrTrackItself(ClassID kind, IEvent* event)
+{
+    if (HandOff(kind, event))
+        return false;
 
     ReadReferencePoint();
     return true;

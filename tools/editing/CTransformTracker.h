@@ -131,6 +131,7 @@ private:
     /// Selects the items to transform, and their points.
     ErrorCode SelectItemsToTransform_();
 
+    bool16 HandOffOrTrackItself(ClassID kind, IEvent* event);
     void ReadTransformPreferences();
     bool16 IsTransformable(ISelectionManager* selection) const;
     bool16 IsPointMode(ISelectionManager* selection) const;

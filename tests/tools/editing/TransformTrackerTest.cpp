@@ -131,6 +131,14 @@ TEST_F(TransformTracker, WithNobodyToHandToItTracksAnEmptySelectionItself)
     EXPECT_EQ(BoundsOf(frame), LXRect(100, 100, 200, 150));
     EXPECT_THAT(commands.UndoStepNames(), IsEmpty());
     ExpectNothingLeftOfTheDrag();
+
+    Put<ReferencePoint>(Utilities());
+    Put<ReferencePointSuite>(QueryViewSelection(layout.view));
+    HandKindTo(kReferencePointTrackerKind);
+    user.Drag(At(150, 120), At(190, 150), kOptionModifier);
+    EXPECT_THAT(Heard(), IsEmpty()) << "nor is the press then taken for one on the reference point";
+    EXPECT_EQ(BoundsOf(frame), LXRect(100, 100, 200, 150));
+    ExpectNothingLeftOfTheDrag();
 }
 
 TEST_F(TransformTracker, HeldWithOptionDuplicatesOnceAtTheFirstStep)
