@@ -114,16 +114,19 @@ void CTransformTracker::AddPathOutlines(const UIDRef& item, bool16 withSelection
     }
 
     const InterfacePtr<IPathPointData> spriteSelection{this};
-    const auto command = QueryTransformCommand();
-    const InterfacePtr<IPathPointData> commandPoints{command};
-    if (withSelection && spriteSelection && commandPoints) {
-        const UIDRef anyItem{item.dataBase, kInvalidUID};
-        for (PointSelector selector : commandPoints->GetPointSelectors(item)) {
-            if (selector.path < 0 || selector.path >= LengthOf(places) || places[selector.path] < 0)
-                continue;
-            selector.path = places[selector.path];
-            spriteSelection->AddPointSelector(anyItem, selector);
-        }
+    if (!withSelection || !spriteSelection)
+        return;
+
+    // The points to show as selected are those that the transform command moves.
+    const InterfacePtr<IPathPointData> commandPoints{QueryTransformCommand()};
+    if (!commandPoints)
+        return;
+    const UIDRef anyItem{item.dataBase, kInvalidUID};
+    for (PointSelector selector : commandPoints->GetPointSelectors(item)) {
+        if (selector.path < 0 || selector.path >= LengthOf(places) || places[selector.path] < 0)
+            continue;
+        selector.path = places[selector.path];
+        spriteSelection->AddPointSelector(anyItem, selector);
     }
 }
 

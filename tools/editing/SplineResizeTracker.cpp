@@ -21,6 +21,11 @@ constexpr int32 kPointTrackingCursorState = 4;
 constexpr LXReal kRetractDistance = 4.0;
 /// Room for the points of a path around one point.
 constexpr int32 kNeighbourhoodRoom = 8;
+/// What the point command is told about the one point that it edits.
+constexpr int32 kEditPathPointFlag = 1;
+// How the command that transforms the selected points is to apply its transformation.
+constexpr int32 kPathPointsTransformKind = 3;
+constexpr int32 kPathPointsTransformOptions = 0;
 
 InterfacePtr<IPathPointSelection> QueryPathPointSelection(const IControlView* view)
 {
@@ -261,7 +266,7 @@ void SplineResizeTracker::InitializePathSprite(bool16 withSelection)
     const auto points = QueryPathPointSelection(fControlView);
     UIDRef item = fItemRef;
     PointSelector around = fHandle;
-    if (points && (IsDirectionPointResize() || points->GetOnlySelectedPoint(item, &around)))
+    if (IsDirectionPointResize() || (points && points->GetOnlySelectedPoint(item, &around)))
         AddNeighbourhood(item, around, /*isSegment=*/false, withSelection);
     else if (points && points->GetOnlySelectedSegment(item, &around))
         AddNeighbourhood(item, around, /*isSegment=*/true, withSelection);
@@ -518,7 +523,7 @@ InterfacePtr<ICommand> SplineResizeTracker::CreateTransformCommand()
         if (const InterfacePtr<IPathPointCmdData> data{command}) {
             data->SetPathIndex(fHandle.path);
             data->SetPointIndex(fHandle.point);
-            data->SetFlag(1);
+            data->SetFlag(kEditPathPointFlag);
             const auto item = Instantiate<IGeometry>(fItemRef);
             data->SetMatrix(InnerToPasteboardMatrix(item).Inverse().value_or(LXMatrix{}));
         }
@@ -546,7 +551,8 @@ InterfacePtr<ICommand> SplineResizeTracker::CreateTransformCommand()
         data->SetTransform(MatrixRecord{}, TransformReference{},
                            {MatrixRecord::kPlainMatrix, LXMatrix::Translation(fLastDelta)});
     if (const InterfacePtr<ITransformOptionsData> options{command})
-        options->Set(/*kind=*/3, /*options=*/0, {3, LXMatrix{}});
+        options->Set(kPathPointsTransformKind, kPathPointsTransformOptions,
+                     {MatrixRecord::kInnerMatrix, LXMatrix{}});
     return command;
 }
 

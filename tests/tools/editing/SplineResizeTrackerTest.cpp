@@ -154,6 +154,16 @@ TEST_F(SplineResizeTracker, APressOnAStraightSegmentDragsItFromItsLine)
     EXPECT_EQ(AnchorOf(path, 1), LXPoint(230, 110));
     EXPECT_EQ(AnchorOf(path, 2), LXPoint(230, 210));
     EXPECT_EQ(AnchorOf(path, 0), LXPoint(100, 100));
+
+    // A segment whose two anchors lie on one spot has no line: the drag starts from the press.
+    Peek<IPathGeometry>(path)->SetPoint(0, 2, LXPathPoint::Plain({230, 110}));
+    layout.SelectPoints(path, {Anchor(1)});
+    user.Press(At(240, 150));
+    user.MoveTo(At(250, 155));
+    user.MoveTo(At(260, 160));
+    user.Release();
+    EXPECT_EQ(AnchorOf(path, 1), LXPoint(250, 120));
+    ExpectNothingLeftOfTheDrag();
 }
 
 TEST_F(SplineResizeTracker, AShiftPressOnASelectedPointTakesItAwayAndDragsNothing)
