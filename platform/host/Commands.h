@@ -3,6 +3,8 @@
 #include "platform/host/DataBase.h"
 #include "platform/host/Strings.h"
 
+#include <memory>
+
 /// One undoable change. Its parameters are further interfaces of its boss.
 class ICommand : public ILXUnknown {
 public:
@@ -67,4 +69,11 @@ public:
     private:
         ICommandSequence* fSequence;
     };
+
+    struct SequenceAborter {
+        void operator()(IAbortableCmdSeq* sequence) const { AbortCommandSequence(sequence); }
+    };
+    /// An abortable sequence that is aborted when it is let go; it is ended by releasing it to
+    /// EndCommandSequence.
+    using OpenSequence = std::unique_ptr<IAbortableCmdSeq, SequenceAborter>;
 };

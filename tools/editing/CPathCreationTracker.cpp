@@ -78,7 +78,8 @@ bool IsGridKey(VirtualKey key)
     return std::ranges::find(kGridKeys, key) != std::end(kGridKeys);
 }
 
-/// The keyboard increment of the active context; 1 without one.
+/// By how much a grid key changes a gutter: the keyboard increment of the active context for the page keys and
+/// with Command, else (or without the increment) 1.
 LXReal GridStep(VirtualKey key, bool16 command)
 {
     const bool usesIncrement = key == kVirtualPageUpKey || key == kVirtualPageDownKey || command;
@@ -120,7 +121,7 @@ bool Matches(LXReal match, LXReal extent)
 
 } // namespace
 
-/// The cells of a grid, from the first, which lies in the area's corner on the anchor's side.
+/// The cells of a grid, walked row by row from the first, which lies in the area's corner on the anchor's side.
 struct CPathCreationTracker::Cells {
     int32 rows = 1;
     int32 columns = 1;
@@ -130,6 +131,29 @@ struct CPathCreationTracker::Cells {
     LXPoint step;
     /// Only for a grid that a click makes: where cells may begin.
     std::optional<LXRect> limit;
+
+    // The cell that the walk has reached, by its top left corner.
+    int32 row = 0;
+    int32 column = 0;
+    LXPoint corner;
+
+    R8Vector<LXPoint> Corners() const { return {corner, corner + size}; }
+
+    /// Moves on along the row, or to the start of the next row at the end of one, or where the next cell would
+    /// begin outside the limit. Answers whether that cell is still in the grid.
+    bool MoveToNext()
+    {
+        const LXReal nextX = corner.x + step.x;
+        const bool isInLimit = !limit || (RealLess(limit->left, nextX) && RealLess(nextX, limit->right));
+        if (++column == columns || !isInLimit) {
+            ++row;
+            column = 0;
+            corner = {first.x, corner.y + step.y};
+        } else {
+            corner.x = nextX;
+        }
+        return row < rows && (!limit || (!RealLess(corner.y, limit->top) && RealLess(corner.y, limit->bottom)));
+    }
 };
 
 struct CPathCreationTracker::ClickArea {
@@ -158,7 +182,7 @@ bool16 CPathCreationTracker::BeginTracking(IEvent* event)
     if (!CTracker::BeginTracking(event))
         return false;
 
-    fCommandSequence = CmdUtils::BeginAbortableCmdSeq();
+    fCommandSequence.reset(CmdUtils::BeginAbortableCmdSeq());
     SetCreationCursor();
     DeactivatePageItem();
     // If the deselection ends the drag, the event handler lets go of the drag's reference: this one.
@@ -243,17 +267,14 @@ bool16 CPathCreationTracker::EndTracking(IEvent* event)
         CompletelyCreateItem(event);
     CleanupTracking();
     if (fCommandSequence)
-        CmdUtils::EndCommandSequence(fCommandSequence);
-    fCommandSequence = nullptr;
+        CmdUtils::EndCommandSequence(fCommandSequence.release());
     return answer;
 }
 
 void CPathCreationTracker::AbortTracking(IEvent* event)
 {
     CleanupTracking();
-    if (fCommandSequence)
-        CmdUtils::AbortCommandSequence(fCommandSequence);
-    fCommandSequence = nullptr;
+    fCommandSequence.reset();
     CTracker::AbortTracking(event);
 }
 
@@ -458,51 +479,12 @@ void CPathCreationTracker::CompletelyCreateItem(IEvent* event)
     }
 
     const bool moved = MovedMinimumDistance(end);
-    R8Vector<LXPoint> points{fAnchorPoint, moved ? end : fAnchorPoint};
+    const R8Vector<LXPoint> points{fAnchorPoint, moved ? end : fAnchorPoint};
     if (!SufficientSize(points))
         return;
 
-    const UIDRef parent = GetParent();
-    if (!parent.IsValid())
-        return;
-    std::optional<Cells> cells;
-    if (fGridMode) {
-        const GlobalErrorStatePreserver preserver;
-        cells = GetCells(end, moved);
-        if (!cells)
-            return;
-        points = {cells->first, cells->first + cells->size};
-    }
-    if (HasFailed())
-        return;
-
-    ICommandSequence* sequence = CmdUtils::BeginCommandSequence();
-    int32 row = 0;
-    int32 column = 0;
-    for (int32 index = 0;; ++index) {
-        CreateItem(parent, points, event, index, cells.has_value());
-        if (!cells || HasFailed())
-            break;
-
-        LXPoint& cell = points[0];
-        const LXReal nextX = cell.x + cells->step.x;
-        const auto& limit = cells->limit;
-        if (++column == cells->columns ||
-            (limit && (!RealLess(nextX, limit->right) || !RealLess(limit->left, nextX)))) {
-            ++row;
-            column = 0;
-            cell = {cells->first.x, cell.y + cells->step.y};
-        } else {
-            cell.x = nextX;
-        }
-        points[1] = cell + cells->size;
-
-        const bool isInLimit = !limit || (!RealLess(cell.y, limit->top) && RealLess(cell.y, limit->bottom));
-        if (HasFailed() || row >= cells->rows || !isInLimit)
-            break;
-    }
-    CmdUtils::EndCommandSequence(sequence);
-
+    if (const UIDRef parent = GetParent(); parent.IsValid())
+        CreateItems(parent, points, end, moved, event);
     if (IsDragStarted())
         fCurrentPoint = end;
 }
@@ -764,15 +746,41 @@ void CPathCreationTracker::TakeGuttersFromDocument(const ISpread* spread)
         return;
 
     int32 page = 0;
-    const auto pressedPage = spread->QueryAtPoint(fAnchorPoint, &page);
+    // Only the index of the page is wanted.
+    spread->QueryAtPoint(fAnchorPoint, &page);
     if (const auto prefs = utils->QueryGridPrefs(page, spread)) {
         fHSpacing = prefs->GetGutter(/*which=*/1);
         fVSpacing = fHSpacing;
     }
 }
 
+void CPathCreationTracker::CreateItems(const UIDRef& parent, const R8Vector<LXPoint>& points,
+                                       const LXPoint& end, bool moved, IEvent* event)
+{
+    std::optional<Cells> cells;
+    if (fGridMode) {
+        const GlobalErrorStatePreserver preserver;
+        cells = GetCells(end, moved);
+        if (!cells)
+            return;
+    }
+    if (HasFailed())
+        return;
+
+    const CmdUtils::SequenceContext sequence{kNullString};
+    if (!cells) {
+        CreateItem(parent, points, event, /*isFirst=*/true, /*isGrid=*/false);
+        return;
+    }
+    bool isFirst = true;
+    do {
+        CreateItem(parent, cells->Corners(), event, isFirst, /*isGrid=*/true);
+        isFirst = false;
+    } while (!HasFailed() && cells->MoveToNext());
+}
+
 void CPathCreationTracker::CreateItem(const UIDRef& parent, const R8Vector<LXPoint>& points, IEvent* event,
-                                      int32 index, bool isGrid)
+                                      bool isFirst, bool isGrid)
 {
     IPlaceBehavior::eAfterPlace afterPlace{};
     const UIDRef item = CreatePageItem(parent, points, *event, &afterPlace);
@@ -790,14 +798,12 @@ void CPathCreationTracker::CreateItem(const UIDRef& parent, const R8Vector<LXPoi
     if (HasFailed())
         return;
 
-    if (index == 0) {
-        if (isGrid)
-            CPathCreationTracker::ProcessAdditionalSelectionCommands(item);
-        else
-            ProcessAdditionalSelectionCommands(item);
-    } else {
+    if (!isFirst)
         ProcessAddToSelectionCommand(fControlView, item);
-    }
+    else if (isGrid)
+        CPathCreationTracker::ProcessAdditionalSelectionCommands(item);
+    else
+        ProcessAdditionalSelectionCommands(item);
 }
 
 std::optional<CPathCreationTracker::Cells> CPathCreationTracker::GetCells(const LXPoint& end, bool moved) const
@@ -840,6 +846,7 @@ std::optional<CPathCreationTracker::Cells> CPathCreationTracker::GetCells(const 
     cells.first = {runsLeft ? area.right - cells.size.x : area.left,
                    runsUp ? area.bottom - cells.size.y : area.top};
     cells.step = {(runsLeft ? -1 : 1) * (size.x + gutters.x), (runsUp ? -1 : 1) * (size.y + gutters.y)};
+    cells.corner = cells.first;
     return cells;
 }
 

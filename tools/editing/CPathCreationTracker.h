@@ -1,10 +1,10 @@
 #pragma once
 
+#include "platform/host/Commands.h"
 #include "platform/host/layout/ItemCommands.h"
 #include "platform/host/layout/Placing.h"
 #include "tools/tracking/CTracker.h"
 
-class IAbortableCmdSeq;
 class IPathGeometry;
 
 /// The tracker of the tools that draw a page item: the user presses on a spread, drags out a rectangle, and at
@@ -26,6 +26,8 @@ class IPathGeometry;
 ///
 /// A subclass says which item to make (CreatePageItem, IsGraphicFrame), which path (MakePath), and may add
 /// commands of its own after those of the item and of the selection.
+///
+/// A copy has no open command sequence of its own.
 class GIZMOTRAY_EXPORT CPathCreationTracker : public CTracker {
 public:
     /// How a tool wants the cursor to be during the drag; the cursor utilities are told of any but the first.
@@ -131,8 +133,8 @@ protected:
     // Those of the new item's parent.
     LXMatrix fParentToPasteboard;
     LXMatrix fPasteboardToParent;
-    /// The drag's; open from its begin to its end or abort.
-    IAbortableCmdSeq* fCommandSequence = nullptr;
+    /// The drag's; open from its begin to its end or abort, and aborted if the tracker is let go first.
+    Uncopied<CmdUtils::OpenSequence> fCommandSequence;
     /// Handed to the dynamic tracker data.
     LXRect fGridFrame = kZeroRect;
     /// Set when the grid has more than one row or column.
@@ -167,8 +169,11 @@ private:
     /// Binds the sprite, and shows the rectangle from the anchor to the point, in the parent's coordinates.
     void BeginFeedback(const LXPoint& current);
     void TakeGuttersFromDocument(const ISpread* spread);
+    /// The item, or one per cell, in one sequence: nothing when an error is pending.
+    void CreateItems(const UIDRef& parent, const R8Vector<LXPoint>& points, const LXPoint& end, bool moved,
+                     IEvent* event);
     /// The first item is selected, the others are added to the selection.
-    void CreateItem(const UIDRef& parent, const R8Vector<LXPoint>& points, IEvent* event, int32 index,
+    void CreateItem(const UIDRef& parent, const R8Vector<LXPoint>& points, IEvent* event, bool isFirst,
                     bool isGrid);
     /// Nothing without a grid to make.
     std::optional<Cells> GetCells(const LXPoint& end, bool moved) const;

@@ -94,11 +94,7 @@ protected:
     /// The same with the tracker that the registry has for the layout view and the kind.
     bool HandOff(ClassID kind, IEvent* event);
 
-    struct SequenceAborter {
-        void operator()(IAbortableCmdSeq* sequence) const { CmdUtils::AbortCommandSequence(sequence); }
-    };
-    /// Aborted when it is let go; ended by releasing it to EndCommandSequence.
-    using OpenSequence = std::unique_ptr<IAbortableCmdSeq, SequenceAborter>;
+    using OpenSequence = CmdUtils::OpenSequence;
 
     /// On the pasteboard. Read at the begin when there is a reference point.
     LXPoint fReferencePoint;

@@ -332,6 +332,30 @@ TEST_F(GridOfFrames, CellsBeginInTheCornerOfThePressAndShareTooNarrowAnAreaEvenl
     }
 }
 
+TEST_F(GridOfFrames, ARowOrColumnCountBelowOneCountsAsOne)
+{
+    const struct {
+        int32 rows;
+        int32 columns;
+        std::vector<std::string> cells;
+    } cases[] = {
+        {0, 2, {"(100, 100, 145.5, 200)", "(154.5, 100, 200, 200)"}},
+        {2, -3, {"(100, 100, 200, 145.5)", "(100, 154.5, 200, 200)"}},
+    };
+    for (const auto& [rows, columns, cells] : cases) {
+        layout.Select({});
+        user.Press(At(100, 100));
+        user.MoveTo(At(200, 200));
+        user.Key(kVirtualRightArrowKey);
+        // Whoever else draws the grid may have changed it.
+        auto& grid = As<DynamicTrackerData>(tracker.Get())->grid;
+        grid->rows = rows;
+        grid->columns = columns;
+        user.Release();
+        EXPECT_EQ(Cells(), cells) << rows << " by " << columns;
+    }
+}
+
 TEST_F(GridOfFrames, AFailureStopsTheGridAndTheStepUndoesItself)
 {
     user.Press(At(100, 100));
