@@ -180,3 +180,37 @@ TEST_F(SelectionTrackerTest, InTwoLocalesAPressOnlyClearsTheSelection)
 }
 
 } // namespace
+
+namespace {
+
+/// The sample's tracker, which the test can reach during the drag.
+struct ReachableSelectionTracker : sample::SelectionTracker {
+    ReachableSelectionTracker(ILXUnknown* boss, DragTest* test) : sample::SelectionTracker(boss)
+    {
+        test->tracker = this;
+    }
+};
+
+using SelectionTrackerEffects = DragTest;
+
+TEST_F(SelectionTrackerEffects, TheMarqueeIsReportedAsItFollowsThePointer)
+{
+    UseTracker<ReachableSelectionTracker>();
+    user.Press(At(50, 50));
+    const auto* data = As<DynamicTrackerData>(tracker.Get());
+    EXPECT_EQ(data->report.state, IDynamicTrackerData::kBeginning);
+    EXPECT_EQ(data->report.effect, 0x103);
+
+    user.MoveTo(At(52, 52));
+    EXPECT_EQ(data->report.state, IDynamicTrackerData::kBeginning) << "no marquee yet";
+    user.MoveTo(At(80, 90));
+    EXPECT_EQ(data->report.state, IDynamicTrackerData::kBeginning) << "the move that starts it is not told";
+    user.MoveTo(At(90, 100));
+    EXPECT_EQ(data->report.state, IDynamicTrackerData::kContinuing);
+    EXPECT_EQ(data->report.current, LXPoint(90, 100));
+    EXPECT_EQ(data->report.effect, 0x10F);
+    user.Release();
+    ExpectNothingLeftOfTheDrag();
+}
+
+} // namespace
