@@ -51,12 +51,12 @@ protected:
 } // namespace
 
 StoryWindow::StoryWindow(const std::vector<WideString>& texts, const LXPoint& size,
-                         const WideString& firstHeading, POINT position)
+                         const WideString& firstHeading, POINT position, const LXPoint& origin)
     : document(NewDocument("Stories"))
 {
     for (const WideString& text : texts)
         stories.push_back(NewStory(GetDataBase(document), text));
-    const auto built = Build({.boss = kStoryViewBoss, .frame = {kZeroPoint, size}});
+    const auto built = Build({.boss = kStoryViewBoss, .frame = {origin, origin + size}});
     ShowStories(built, stories, firstHeading);
     view = ShowInWindow(built, "Stories", position);
     lines = As<StoryLines>(view);

@@ -11,10 +11,11 @@
 namespace sample {
 
 /// A document whose stories a story view shows in a window of its own, whose selection is the active one. The
-/// first story has a heading when it is given one.
+/// first story has a heading when it is given one. The view stands at the origin in its window.
 struct StoryWindow {
     explicit StoryWindow(const std::vector<WideString>& texts, const LXPoint& size = {400, 200},
-                         const WideString& firstHeading = {}, POINT position = {100, 100});
+                         const WideString& firstHeading = {}, POINT position = {100, 100},
+                         const LXPoint& origin = kZeroPoint);
 
     /// The text of a story, and the text selection of the view.
     WideString TextOf(int32 story = 0) const;

@@ -166,6 +166,7 @@ void BaseTextSelectionHiliter::InvalidateChange(IControlView* view, ITextLines* 
         int32 lastLine = 0;
         lines->GetLinesOfRange(story, first, firstLine, lastLine);
         if (lastLine - firstLine < kMostLinesByLine) {
+            // The view takes the lines' bounds in its content, and finds their pixels in the window itself.
             for (int32 line = firstLine; line < lastLine; ++line) {
                 const LXRect bounds = lines->GetLineBounds(story, line);
                 view->Invalidate(&bounds);

@@ -7,7 +7,8 @@
 
 namespace {
 
-/// Two stories, the first of 600 characters in lines of 97.
+/// Two stories, the first of 600 characters in lines of 97, in a view that does not stand at its window's
+/// origin.
 class Highlight : public HostTest {
 protected:
     void Select(const RangeData& range, int32 story = 0)
@@ -23,7 +24,7 @@ protected:
     {
         const LXRect area{GetRegionBounds(SurfaceOf(window.view).GetInvalidRegion())};
         user.Idle();
-        return area;
+        return window.view->WindowToContentTransform(area);
     }
 
     LXRect LinesBounds(int32 first, int32 last) const
@@ -31,7 +32,7 @@ protected:
         return Union(lines->GetLineBounds(0, first), lines->GetLineBounds(0, last));
     }
 
-    StoryWindow window{{WideString{std::string(600, 'x')}, "another"}, {800, 200}};
+    StoryWindow window{{WideString{std::string(600, 'x')}, "another"}, {800, 200}, {}, {100, 100}, {30, 20}};
     StoryLines* lines = window.lines;
     InterfacePtr<ISelectionManager> selection = QueryViewSelection(window.view);
     const LXRect wholeView = window.view->GetLocalFrame();
