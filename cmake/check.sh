@@ -43,7 +43,21 @@ check_windows_compile() {
             -DBUILDING_GIZMOTRAY -I. -isystem build/check -c
 }
 
+# Each header of the library compiles alone, as the first that a plug-in's file includes.
+check_headers_alone() {
+    local header source
+    rm -rf build/check/headers
+    mkdir -p build/check/headers
+    find "${LIBRARY[@]}" -name '*.h' | sort | while read -r header; do
+        source=build/check/headers/${header//\//_}.cpp
+        echo "#include \"$header\"" >"$source"
+        echo "$source"
+    done | xargs -P "$JOBS" -n 1 ccache i686-w64-mingw32-g++-posix -std=c++20 -fsyntax-only -Wall -Wextra -Werror \
+        -DBUILDING_GIZMOTRAY -I. -isystem build/check -c
+}
+
 check_format
 check_includes
 check_windows_compile
-echo "The format, the includes and the Windows compile are in order."
+check_headers_alone
+echo "The format, the includes, the Windows compile and the headers are in order."
