@@ -117,7 +117,9 @@
 #include "sprites/hittest/TableHitTestPolicies.h"
 #include "tests/support/HostTest.h"
 #include "tools/editing/CPathCreationTracker.h"
+#include "tools/editing/CSelectionTracker.h"
 #include "tools/editing/CTransformTracker.h"
+#include "tools/editing/SplineBaseTracker.h"
 #include "tools/editing/SplineResizeTracker.h"
 #include "tools/pointer/CCursorProvider.h"
 #include "tools/pointer/CMouseInfoEventWatcher.h"
@@ -429,6 +431,13 @@ public:
 
 // tools/
 template <>
+class Derived<CSelectionTracker> : public Forwarding<CSelectionTracker> {
+public:
+    using Forwarding::Forwarding;
+    int32 GetMarqueeSelectAction(bool16, int32) override { return 0; }
+    int32 GetItemSelectAction(bool16, int32) override { return 0; }
+};
+template <>
 class Derived<CTransformTracker> : public Forwarding<CTransformTracker> {
 public:
     using Forwarding::Forwarding;
@@ -735,6 +744,9 @@ const ExportedClass kExportedClasses[] = {
     ALONE(FrameHitTestPolicyCallback),
     // tools/
     ON_BOSS(CPathCreationTracker),
+    ON_BOSS(CSelectionTracker),
+    ALONE(SelectThroughCollector, nullptr, nullptr, nullptr, LXPoint{}),
+    ON_BOSS(SplineBaseTracker),
     ON_BOSS(CTransformTracker),
     ON_BOSS(SplineResizeTracker),
     ON_BOSS(CCursorProvider),
