@@ -10,17 +10,18 @@ constexpr PointSelector Anchor(int32 point)
     return {0, point, kAnchorPoint};
 }
 
-/// Is given the segment after point 1 of the selected item, as the hit test of a segment would give it.
-struct SegmentTracker : ::SplineResizeTracker {
-    using ::SplineResizeTracker::SplineResizeTracker;
+/// Is given a handle of the selected item wherever the press is, as the hit test of a path handle gives one.
+struct GivenHandleTracker : ::SplineResizeTracker {
+    GivenHandleTracker(ILXUnknown* boss, PointSelector handle) : ::SplineResizeTracker(boss), handle(handle) {}
 
     bool16 BeginTracking(IEvent* event) override
     {
         const UIDRef item = ItemSelectionOf(fControlView)->Items().GetRef(0);
-        Peek<IResizeTrackerData>(this)->Set(new UIDList{item}, {0, 1, kSegmentAfterPoint},
-                                            /*hideOriginal=*/true);
+        Peek<IResizeTrackerData>(this)->Set(new UIDList{item}, handle, /*hideOriginal=*/true);
         return ::SplineResizeTracker::BeginTracking(event);
     }
+
+    PointSelector handle;
 };
 
 /// An open path of three points, the first of which is smooth, with its direction points 20 to either side.
@@ -32,6 +33,15 @@ struct SplineResizeTracker : DragTest {
     LXPoint AnchorOf(const ILXUnknown* item, int32 index) const { return Point(item, index).anchor; }
     int32 ItemCount() const { return LengthOf(layout.layer->Children()); }
     const Node* Newest() const { return layout.layer->Children().back().Get(); }
+    /// Every press from now on drags that handle.
+    void DragHandle(const PointSelector& handle)
+    {
+        constexpr ClassID kGivenHandleTrackerBoss = ClassID::Named("GivenHandleTrackerBoss");
+        DefineBoss(kGivenHandleTrackerBoss)
+            .Like(kPathPointTrackerBoss)
+            .With<GivenHandleTracker>(ITracker::kIID, handle);
+        DragWith(kGivenHandleTrackerBoss);
+    }
 
     CommandProcessor& commands = The<CommandProcessor>();
     Node* path = AddPath(layout.layer,
@@ -143,9 +153,7 @@ TEST_F(SplineResizeTracker, APressOnALockedPathIsHandedToTheLockedObjectTracker)
 
 TEST_F(SplineResizeTracker, APressOnAStraightSegmentDragsItFromItsLine)
 {
-    constexpr ClassID kSegmentTrackerBoss = ClassID::Named("SegmentTrackerBoss");
-    DefineBoss(kSegmentTrackerBoss).Like(kPathPointTrackerBoss).With<SegmentTracker>(ITracker::kIID);
-    DragWith(kSegmentTrackerBoss);
+    DragHandle({0, 1, kSegmentAfterPoint});
     layout.SelectPoints(path, {Anchor(1)});
     user.Press(At(203, 150));
     user.MoveTo(At(215, 155));
@@ -163,6 +171,19 @@ TEST_F(SplineResizeTracker, APressOnAStraightSegmentDragsItFromItsLine)
     user.MoveTo(At(260, 160));
     user.Release();
     EXPECT_EQ(AnchorOf(path, 1), LXPoint(250, 120));
+    ExpectNothingLeftOfTheDrag();
+}
+
+TEST_F(SplineResizeTracker, AHandleThatNamesNoPointOfThePathDragsFromThePress)
+{
+    DragHandle(Anchor(7));
+    layout.SelectPoints(path, {Anchor(1)});
+    user.Press(At(240, 150));
+    user.MoveTo(At(250, 155));
+    user.MoveTo(At(260, 160));
+    user.Release();
+    EXPECT_EQ(AnchorOf(path, 1), LXPoint(220, 110));
+    EXPECT_EQ(commands.UndoStepNames().size(), 1u);
     ExpectNothingLeftOfTheDrag();
 }
 
