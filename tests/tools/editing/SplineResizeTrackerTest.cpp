@@ -113,6 +113,30 @@ TEST_F(SplineResizeTracker, TheSpriteShowsALoneSelectedPointWithItsNeighbours)
     }
 }
 
+TEST_F(SplineResizeTracker, TheSpriteMovesTheSelectedPointsOfAPathAfterAnEmptyOne)
+{
+    Node* item = AddPath(layout.layer, {}, /*isOpen=*/true);
+    const auto paths = Peek<IPathGeometry>(item);
+    const int32 drawn = paths->AddPath(3);
+    for (const LXPoint anchor : {LXPoint(300, 100), LXPoint(400, 100), LXPoint(400, 200)})
+        paths->AppendPoint(drawn, LXPathPoint::Plain(anchor));
+    layout.SelectPoints(item, {{drawn, 0, kAnchorPoint}, {drawn, 1, kAnchorPoint}});
+
+    user.Press(At(300, 100));
+    user.MoveTo(At(310, 110));
+    user.MoveTo(At(320, 120));
+    const ILXUnknown* drag = The<Dispatcher>().Top();
+    ASSERT_TRUE(drag);
+    const auto shown = Peek<IPathGeometry>(drag);
+    ASSERT_EQ(shown->GetPathCount(), 1) << "a path without points is not shown";
+    EXPECT_EQ(shown->GetPoint(0, 0).anchor, LXPoint(320, 120));
+    EXPECT_EQ(shown->GetPoint(0, 1).anchor, LXPoint(420, 120));
+    EXPECT_EQ(shown->GetPoint(0, 2).anchor, LXPoint(400, 200));
+    user.Release();
+    EXPECT_EQ(paths->GetPoint(drawn, 1).anchor, LXPoint(420, 120));
+    ExpectNothingLeftOfTheDrag();
+}
+
 TEST_F(SplineResizeTracker, ADirectionPointDroppedOnItsAnchorIsRetracted)
 {
     layout.SelectPoints(path, {Anchor(0)});
