@@ -37,6 +37,19 @@ constexpr CursorID kSnappedCreationCursorID = 0x14BD;
 constexpr int32 kAllSnapTargets = 0x7F;
 constexpr int32 kShowFlags = CSprite::kSpreadFromViewFlag;
 
+// The host's transform options for the commands that place a new item: the one that takes its path into the
+// parent's coordinates, and the one that gives it its bounds.
+constexpr int32 kPlaceTransformKind = 0;
+constexpr int32 kPlaceTransformOptions = 0;
+constexpr int32 kIntoParentTransformOptions = 2;
+constexpr int32 kPlaceBoundsKind = 3;
+constexpr int32 kPlaceBoundsOptions = 0;
+/// The gutter of a page's layout grid that the grid of frames takes.
+constexpr int32 kGridGutterOptions = 1;
+// A grid that a click makes takes the size of the grid source's object for the first page.
+constexpr int32 kFirstPage = 0;
+constexpr int32 kGridSourceOptions = 0;
+
 bool HasFailed()
 {
     return ErrorUtils::LXGetGlobalErrorCode() != kSuccess;
@@ -404,10 +417,10 @@ void CPathCreationTracker::ProcessAdditionalCreationCommands(const UIDRef& item,
     if (const auto transform = CmdUtils::CreateCommand(kTransformItemsCmdBoss)) {
         transform->SetItemList(UIDList{item});
         if (const InterfacePtr<ITransformOptionsData> options{transform})
-            options->Set(/*first=*/0, /*second=*/0, {MatrixRecord::kInnerMatrix, {}});
+            options->Set(kPlaceTransformKind, kPlaceTransformOptions, {MatrixRecord::kInnerMatrix, {}});
         if (const InterfacePtr<ITransformCmdData> data{transform})
             data->SetTransform({MatrixRecord::kParentMatrix, {}}, TransformReference{},
-                               {MatrixRecord::kPlainMatrix, pasteboardToParent}, /*options=*/2);
+                               {MatrixRecord::kPlainMatrix, pasteboardToParent}, kIntoParentTransformOptions);
         Process(transform);
     }
 }
@@ -439,7 +452,7 @@ void CPathCreationTracker::SetBoundingBox(const UIDRef& item, const UIDRef&, con
                         GetPathCreationBoundsKind());
     command->SetItemList(UIDList{item});
     if (const InterfacePtr<ITransformOptionsData> options{command})
-        options->Set(/*first=*/3, /*second=*/0, {MatrixRecord::kInnerMatrix, {}});
+        options->Set(kPlaceBoundsKind, kPlaceBoundsOptions, {MatrixRecord::kInnerMatrix, {}});
     CmdUtils::ProcessCommand(command);
 }
 
@@ -749,7 +762,7 @@ void CPathCreationTracker::TakeGuttersFromDocument(const ISpread* spread)
     // Only the index of the page is wanted.
     spread->QueryAtPoint(fAnchorPoint, &page);
     if (const auto prefs = utils->QueryGridPrefs(page, spread)) {
-        fHSpacing = prefs->GetGutter(/*which=*/1);
+        fHSpacing = prefs->GetGutter(kGridGutterOptions);
         fVSpacing = fHSpacing;
     }
 }
@@ -859,7 +872,7 @@ std::optional<CPathCreationTracker::ClickArea> CPathCreationTracker::GetClickAre
 
     const InterfacePtr<ISpread> spread{shape};
     const auto source = spread ? spread->QueryGridSource() : nullptr;
-    const UID sourceUID = source ? source->GetSourceUID(0, 0) : kInvalidUID;
+    const UID sourceUID = source ? source->GetSourceUID(kFirstPage, kGridSourceOptions) : kInvalidUID;
     if (!sourceUID.IsValid()) {
         const LXRect painted = shape->GetPaintedBounds({}, {});
         return ClickArea{painted, painted};
