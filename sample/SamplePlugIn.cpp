@@ -25,6 +25,7 @@
 #include "sample/windows/ScrolledView.h"
 #include "sample/windows/Splitter.h"
 #include "sample/windows/Workspace.h"
+#include "sample/writing/LayoutText.h"
 #include "sample/writing/Stories.h"
 #include "sample/writing/TextViews.h"
 #include "standin/toolkit/Desktop.h"
@@ -64,6 +65,7 @@ void Define()
     DefineObjectStylesDialog();
     DefineStories();
     DefineTextViews();
+    DefineLayoutTextTrackers();
 }
 
 // One scene to a line.

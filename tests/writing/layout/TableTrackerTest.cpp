@@ -1,65 +1,51 @@
 #include "platform/host/ClassPlugIns.h"
 #include "platform/host/DataHolders.h"
 #include "platform/toolkit/Nodes.h"
+#include "sample/writing/LayoutText.h"
 #include "standin/host/Holder.h"
 #include "standin/host/layout/Table.h"
 #include "standin/host/text/Story.h"
 #include "tests/tools/tracking/DragTest.h"
-#include "writing/layout/CTableTracker.h"
 
 namespace {
 
-/// The frame of a press outside every table.
-UIDRef gPressedFrame;
-
-/// Notes each hook, and the frame that the drag is in. A step outside that frame tries to follow the table.
-struct NotingTableTracker : CTableTracker {
-    NotingTableTracker(ILXUnknown* boss, DragTest* test) : CTableTracker(boss), test(test)
+/// The sample's cell tracker, which notes each hook.
+struct NotingCellTracker : sample::CellTracker {
+    NotingCellTracker(ILXUnknown* boss, DragTest* test) : CellTracker(boss), test(test)
     {
         test->tracker = this;
     }
 
-    void StartTableTracking(const LXPoint& point) override { test->Note("start", point); }
+    void StartTableTracking(const LXPoint& point) override
+    {
+        CellTracker::StartTableTracking(point);
+        test->Note("start", point);
+    }
 
     void ContinueTableTracking(const LXPoint& point, bool16 moved) override
     {
-        const auto frame = QueryTableFrame();
-        if (frame && !frame->GetInnerToPasteboardMatrix().Transform(frame->GetBounds()).PointIn(point))
-            QueryNewTableFrame(point);
+        CellTracker::ContinueTableTracking(point, moved);
         test->Note(moved ? "drag" : "still", point);
     }
 
-    void EndTableTracking(const LXPoint& point) override { test->Note("end", point); }
+    void EndTableTracking(const LXPoint& point) override
+    {
+        CellTracker::EndTableTracking(point);
+        test->Note("end", point);
+    }
 
     void CleanupTracking() override { test->Note("cleanup", {}); }
 
-    /// The frame that the boss holds; at first, the one pressed.
-    InterfacePtr<ITableFrame> QueryTableFrame() override
-    {
-        auto* holder = Peek<IUIDData>(this);
-        if (!holder->Get().IsValid()) {
-            const InterfacePtr<IPageItemHitTest> test{fControlView};
-            const InterfacePtr<ITableFrame> pressed{
-                test->QueryItemAt(fStartPoint, kTableFrameHitTestBoss, kAnyInterfaceIID, 0)};
-            holder->Set(pressed ? GetUIDRef(pressed) : gPressedFrame);
-        }
-        return Instantiate<ITableFrame>(holder->Get());
-    }
-
-    UIDRef Frame() const { return Peek<IUIDData>(this)->Get(); }
-
     using CTableTracker::DoGetTextLoc;
-    using CTableTracker::fInverseFrameMatrix;
     using CTableTracker::fShiftKeyDown;
 
     DragTest* test;
 };
 
 struct TableTracker : DragTest {
-    TableTracker() { UseTracker<NotingTableTracker>().With<Holder<IUIDData>>(); }
-    ~TableTracker() override { gPressedFrame = {}; }
+    TableTracker() { UseTracker<NotingCellTracker>().With<Holder<IUIDData>>(); }
 
-    NotingTableTracker& Running() { return *As<NotingTableTracker>(tracker.Get()); }
+    NotingCellTracker& Running() { return *As<NotingCellTracker>(tracker.Get()); }
 
     Table* first = AddTable(layout.layer, {20, 20, 120, 100}, 2, 2);
     Table* next = ContinueTable(layout.layer, {200, 20, 300, 100}, first);
@@ -81,11 +67,11 @@ TEST_F(TableTracker, FollowsItsTableIntoAnotherFrameButNotIntoAnotherTable)
 
 TEST_F(TableTracker, KeepsThePressInsideItsFrameAndStepsWhenOptionChanges)
 {
-    gPressedFrame = GetUIDRef(first);
-    user.Press(At(10, 50));
+    user.Press(At(19, 50));
+    EXPECT_EQ(Running().SpanStart(), LXPoint(20, 50));
     user.KeyDown(kVirtualOptionAltKey);
     user.Release();
-    EXPECT_THAT(Heard(), ElementsAre("start (20, 50)", "still (10, 50)", "end (10, 50)"));
+    EXPECT_THAT(Heard(), ElementsAre("start (20, 50)", "still (19, 50)", "end (19, 50)"));
     ExpectNothingLeftOfTheDrag();
 }
 
@@ -130,7 +116,7 @@ TEST_F(TableTracker, FindsTheTextFrameAndTheCharacterUnderAPoint)
         {{100, 300}, UIDRef::gNull, -1},
     };
     for (const auto& [point, frame, index] : cases) {
-        const auto found = As<NotingTableTracker>(made)->DoGetTextLoc(point);
+        const auto found = As<NotingCellTracker>(made)->DoGetTextLoc(point);
         EXPECT_EQ(found.frame, frame) << testing::PrintToString(point);
         EXPECT_EQ(found.index, index) << testing::PrintToString(point);
     }

@@ -1,26 +1,18 @@
+#include "platform/host/DataHolders.h"
 #include "platform/host/selection/SelectionUtils.h"
+#include "platform/toolkit/Nodes.h"
+#include "sample/tools/Tools.h"
+#include "sample/writing/LayoutText.h"
 #include "standin/host/Holder.h"
+#include "standin/host/text/Story.h"
+#include "standin/host/tracking/Tools.h"
 #include "tests/tools/tracking/DragTest.h"
-#include "writing/layout/CTextSelectTracker.h"
 
 namespace {
 
-/// Names the point's distance from the left edge as the hit, and 0 for one nearer than 10.
-struct NotingTextSelectTracker : CTextSelectTracker {
-    NotingTextSelectTracker(ILXUnknown* boss, DragTest* test) : CTextSelectTracker(boss), test(test)
-    {
-        test->tracker = this;
-    }
-
-    int32 HitTestText(const LXPoint& point, ILXUnknown*, int32, bool16* refuse, bool16) override
-    {
-        if (refuse)
-            *refuse = refuses;
-        return point.x < 10 ? 0 : Saturate(point.x);
-    }
-
-    DragTest* test;
-    bool refuses = false;
+/// The sample's text tracker, which the fixture can see.
+struct SeenTextTracker : sample::LayoutTextTracker {
+    SeenTextTracker(ILXUnknown* boss, DragTest* test) : LayoutTextTracker(boss) { test->tracker = this; }
 };
 
 struct Record : ITextTrackingRecord {
@@ -55,9 +47,15 @@ struct NotingTarget : CLXUnknown<ITextSelectTarget> {
 };
 
 struct TextSelectTracker : DragTest {
-    TextSelectTracker() { UseTracker<NotingTextSelectTracker>(); }
-
-    NotingTextSelectTracker& Running() { return *As<NotingTextSelectTracker>(tracker.Get()); }
+    /// A line of text from 20 across; the hit of (30, 25) is 2, one more than the index of the "h" there, and
+    /// that of (60, 25) is 6.
+    TextSelectTracker()
+    {
+        UseTracker<SeenTextTracker>().With<TrackerTextFocus>();
+        const Node* frame = AddTextFrame(layout.layer, {20, 20, 320, 60});
+        As<Story>(Instantiate<ITextModel>(Peek<IUIDData>(Peek<IHierarchy>(frame)->QueryChild(0))->Get()))
+            ->Insert(0, "the quick brown fox jumps over the lazy dog");
+    }
 
     NotingTarget* target = Put<NotingTarget>(QueryViewSelection(layout.view), ITextSelectTarget::kIID, this);
     IMultiClickPreference* preference = Put<Holder<IMultiClickPreference>>(GetExecutionContextSession());
@@ -76,52 +74,62 @@ TEST_F(TextSelectTracker, EachClickCountSelectsItsUnit)
     };
     for (const auto& [type, inClickOrder, unit] : cases) {
         preference->Set(inClickOrder);
-        user.Press(At(30, 40), kShiftModifier,
+        user.Press(At(30, 25), kShiftModifier,
                    type == IEvent::kLButtonDn ? 1 : type - IEvent::kDoubleClick + 2);
         user.Release();
         EXPECT_THAT(Heard(),
-                    ElementsAre("begin 30 extending by " + std::to_string(unit) + " (30, 40)", "end (0, 0)"))
+                    ElementsAre("begin 2 extending by " + std::to_string(unit) + " (30, 25)", "end (0, 0)"))
             << type << ' ' << inClickOrder;
     }
     ExpectNothingLeftOfTheDrag();
 }
 
+TEST_F(TextSelectTracker, TheTypeToolSelectsWithTheSamplesTracker)
+{
+    The<ToolBox>().Choose(CreateObject<ITool>(sample::kTypeToolBoss));
+    preference->Set(false);
+    user.Press(At(30, 25), kNoModifiers, /*clicks=*/3);
+    user.Release();
+    EXPECT_THAT(Heard(), ElementsAre("begin 2 by 5 (30, 25)", "end (0, 0)"));
+    ExpectNothingLeftOfTheDrag();
+}
+
 TEST_F(TextSelectTracker, HandsEachHitToTheTarget)
 {
-    user.Press(At(30, 40));
-    user.MoveTo(At(60, 40));
-    user.MoveTo(At(5, 40));
+    user.Press(At(30, 25));
+    user.MoveTo(At(60, 25));
+    user.MoveTo(At(5, 25));
     user.Release();
-    EXPECT_THAT(Heard(), ElementsAre("begin 30 by 1 (30, 40)", "continue 60 (60, 40)", "end (0, 0)"));
+    EXPECT_THAT(Heard(), ElementsAre("begin 2 by 1 (30, 25)", "continue 6 (60, 25)", "end (0, 0)"));
     ExpectNothingLeftOfTheDrag();
 }
 
 TEST_F(TextSelectTracker, LetsTheTargetPrepareForEachScroll)
 {
-    user.Press(At(30, 40));
-    user.MoveTo(At(-5, 40));
+    user.Press(At(30, 25));
+    user.MoveTo(At(-5, 25));
     user.Release();
-    EXPECT_THAT(Heard(), ElementsAre("begin 30 by 1 (30, 40)", "scroll (0, 0)", "end (0, 0)"));
+    EXPECT_THAT(Heard(), ElementsAre("begin 2 by 1 (30, 25)", "scroll (0, 0)", "end (0, 0)"));
     EXPECT_EQ(layout.panorama->GetScrollOffset_neg(), LXPoint(5, 0));
     ExpectNothingLeftOfTheDrag();
 }
 
 TEST_F(TextSelectTracker, BeginsOnlyOnAHitWithATarget)
 {
-    user.Click(At(5, 40));
+    user.Click(At(5, 25));
     EXPECT_THAT(Heard(), IsEmpty());
 
     TakeAway(QueryViewSelection(layout.view), ITextSelectTarget::kIID);
-    user.Click(At(30, 40));
+    user.Click(At(30, 25));
     EXPECT_THAT(Heard(), IsEmpty());
     ExpectNothingLeftOfTheDrag();
 }
 
 TEST_F(TextSelectTracker, AbortingHandsTheRecordBack)
 {
-    user.Press(At(30, 40));
+    user.Press(At(30, 25));
     user.Key(kVirtualEscapeKey);
-    EXPECT_THAT(Heard(), ElementsAre("begin 30 by 1 (30, 40)", "end (0, 0)"));
+    EXPECT_THAT(Heard(), ElementsAre("begin 2 by 1 (30, 25)", "end (0, 0)"));
     ExpectNothingLeftOfTheDrag();
 }
 
