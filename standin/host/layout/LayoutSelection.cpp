@@ -232,6 +232,16 @@ InterfacePtr<IItemGeometry> ItemSelection::QuerySelectedItemAt(IControlView* inV
     return Contains(GetUID(item)) ? InterfacePtr<IItemGeometry>{item} : nullptr;
 }
 
+namespace {
+
+/// Whether the whole of the bounds is inside the area; edges that coincide count as inside.
+bool LiesWithin(const LXRect& bounds, const LXRect& area)
+{
+    return area.PointIn(bounds.LeftTop()) && area.PointIn(bounds.RightBottom());
+}
+
+} // namespace
+
 void ItemSelection::SelectInRect(IControlView* inView, const LXRect& area, bool16 extend, int32 action)
 {
     LXRect reach = area;
@@ -249,7 +259,7 @@ void ItemSelection::SelectInRect(IControlView* inView, const LXRect& area, bool1
             if (!HasInterface(item, kPageItemMarkerIID))
                 continue;
             const LXRect bounds = Peek<IItemGeometry>(item)->GetBoundingBox(InnerToPasteboardMatrix(item));
-            if (isClick ? bounds.PointIn(reach.LeftTop()) : bounds.Overlaps(reach))
+            if (isClick ? bounds.PointIn(reach.LeftTop()) : LiesWithin(bounds, reach))
                 found.push_back(GetUID(item));
             if (isClick && !found.empty())
                 return Select(found, extend || action == kAdd ? kAdd : kReplace);

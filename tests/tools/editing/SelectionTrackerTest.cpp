@@ -61,10 +61,12 @@ private:
     static constexpr ClassID kMoveTrackerBoss = ClassID::Named("NotingMoveTrackerBoss");
 };
 
-TEST_F(SelectionTrackerTest, AMarqueeStaysOnTheSpreadSelectsWhatItReachesAndLeavesNoTrace)
+TEST_F(SelectionTrackerTest, AMarqueeStaysOnTheSpreadSelectsWhatLiesInItAndLeavesNoTrace)
 {
     const Node* inside = AddFrame(layout.layer, {100, 100, 200, 150});
-    const Node* onTheEdge = AddFrame(layout.layer, {590, 150, 650, 190});
+    const Node* atTheCorner = AddFrame(layout.layer, {550, 150, 600, 200});
+    AddFrame(layout.layer, {590, 150, 650, 190}); // Only partly on the spread, so only partly in the marquee.
+    AddFrame(layout.layer, {40, 100, 100, 150});  // Reaching out of the marquee's left edge.
     AddFrame(layout.layer, {610, 60, 650, 100}); // Beyond the spread, though not beyond the pointer.
     AddFrame(layout.layer, {100, 210, 200, 250});
     user.Idle();
@@ -79,7 +81,7 @@ TEST_F(SelectionTrackerTest, AMarqueeStaysOnTheSpreadSelectsWhatItReachesAndLeav
     user.Release();
 
     EXPECT_TRUE(Screen() == before) << "the marquee is gone, and nothing has been drawn yet";
-    EXPECT_THAT(Selected(), UnorderedElementsAreArray({GetUID(inside), GetUID(onTheEdge)}));
+    EXPECT_THAT(Selected(), UnorderedElementsAreArray({GetUID(inside), GetUID(atTheCorner)}));
     ExpectNothingLeftOfTheDrag();
 }
 
