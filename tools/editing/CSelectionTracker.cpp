@@ -274,8 +274,8 @@ std::unique_ptr<UIDList> CSelectionTracker::CreateSelectThroughItems(const LXPoi
         return nullptr;
 
     const LXPoint devicePoint = context.GetTransform().Transform(point);
-    const auto iterator = CreateObject<IDrawMgr>(kDrawMgrBoss);
-    SelectThroughCollector collector{GetDataBase(spread), iterator, &context, devicePoint};
+    const GraphicsData graphics{&context};
+    SelectThroughCollector collector{GetDataBase(spread), graphics.GetDrawMgr(), &context, devicePoint};
     shape->IterateDrawOrder(LXMatrix{}, &collector, GetSelectThroughIterateFlags());
     if (collector.GetHits().empty())
         return nullptr;
