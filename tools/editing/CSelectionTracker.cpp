@@ -149,8 +149,7 @@ bool16 CSelectionTracker::EndTracking(IEvent* event)
 
     const auto utils = UtilsBoss::QueryUtils<ISelectionUtils>();
     if (const auto items = utils->QueryItemSelection(QueryViewSelection(fControlView)))
-        items->SelectInRect(fControlView, fSelectRect, extend,
-                            GetMarqueeSelectAction(event->ShiftKeyDown(), 0));
+        items->SelectInRect(fControlView, fSelectRect, extend, GetMarqueeSelectAction(extend, 0));
 
     NotifyEndTracking(kZeroPoint, kZeroPoint, IDynamicTrackerData::kNoEffect);
     return CTracker::EndTracking(event);

@@ -215,4 +215,21 @@ TEST_F(SelectionTrackerEffects, TheMarqueeIsReportedAsItFollowsThePointer)
     ExpectNothingLeftOfTheDrag();
 }
 
+
+TEST_F(SelectionTrackerEffects, TheMarqueeStartsOnlyBeyondThreeUnits)
+{
+    UseTracker<ReachableSelectionTracker>();
+    user.Press(At(50, 50));
+    const auto* data = As<DynamicTrackerData>(tracker.Get());
+    user.MoveTo(At(53, 47));
+    user.MoveTo(At(53, 50)); // Told only if the move before had started the marquee.
+    EXPECT_EQ(data->report.state, IDynamicTrackerData::kBeginning) << "3 units is not yet a marquee";
+
+    user.MoveTo(At(54, 50));
+    user.MoveTo(At(54, 51));
+    EXPECT_EQ(data->report.state, IDynamicTrackerData::kContinuing) << "4 units is";
+    user.Release();
+    ExpectNothingLeftOfTheDrag();
+}
+
 } // namespace
