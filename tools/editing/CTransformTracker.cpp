@@ -12,11 +12,6 @@
 
 namespace {
 
-// The kinds of tracker, registered for the layout view, to which a press is handed.
-constexpr ClassID kUntransformableTrackerKind{0x1D062};
-constexpr ClassID kReferencePointTrackerKind{0x1D063};
-constexpr ClassID kLockedObjectTrackerKind{0x1D065};
-
 /// The snap targets of a release that sets the reference point.
 constexpr int32 kReferencePointSnapTargets = 0x17F;
 constexpr int32 kNoSnapTargets = 0;

@@ -19,7 +19,6 @@ constexpr int32 kEraseLastShowFlag = 0x40;
 constexpr int32 kDraggedPointEffect = 0xC3;
 /// What the snap may snap a dragged point to.
 constexpr int32 kPointSnapTargets = 0x7F;
-constexpr ClassID kLockedObjectTrackerKind{0x1D065};
 /// Room for the one point that the command is given.
 constexpr int32 kCommandPathRoom = 8;
 

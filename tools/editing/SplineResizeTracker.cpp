@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr ClassID kLockedObjectTrackerKind{0x1D065};
-
 /// Both the position and the shape change.
 constexpr IDynamicTrackerData::TrackingEffect kReshapeEffect = 0xC3;
 /// The snap targets of a drag of points.

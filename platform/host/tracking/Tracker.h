@@ -53,6 +53,10 @@ inline constexpr ClassID kPathPointTrackerKind{0x1D014};
 // The class and kind under which the tracker that moves an item in text is registered.
 inline constexpr ClassID kSpecialMoveClass{0x227};
 inline constexpr ClassID kSpecialMoveTrackerKind{0x1D32B};
+// The kinds of tracker, registered for the layout view, to which a press on the selection is handed.
+inline constexpr ClassID kUntransformableTrackerKind{0x1D062};
+inline constexpr ClassID kReferencePointTrackerKind{0x1D063};
+inline constexpr ClassID kLockedObjectTrackerKind{0x1D065};
 // Likewise for the tracker of a text frame's ports.
 inline constexpr ClassID kTextFramePortClass{0x1106};
 inline constexpr ClassID kTextFramePortTrackerKind{0x1D314};

@@ -19,11 +19,6 @@ struct HandedTracker : CTracker {
 
 inline constexpr ClassID kHandedTrackerBoss = ClassID::Named("HandedTrackerBoss");
 
-// The kinds of tracker, registered for the layout view, to which a press is handed.
-inline constexpr ClassID kUntransformableTrackerKind{0x1D062};
-inline constexpr ClassID kReferencePointTrackerKind{0x1D063};
-inline constexpr ClassID kLockedObjectTrackerKind{0x1D065};
-
 /// From now on the registry hands the trackers of that kind out as HandedTrackers of the test.
 inline void HandKindTo(DragTest* test, ClassID kind)
 {

@@ -118,7 +118,7 @@ TEST_F(SplineBaseTracker, AnAbortProcessesNothingAndALockedItemGoesToTheLockedOb
     int32 begun = 0;
     constexpr ClassID kLockedTrackerBoss = ClassID::Named("LockedTrackerBoss");
     DefineBoss(kLockedTrackerBoss).Like(kTrackerBoss).With<NotingTracker>(ITracker::kIID, &begun);
-    The<Tracking>().Register(kLayoutViewBoss, ClassID{0x1D065}, kLockedTrackerBoss);
+    The<Tracking>().Register(kLayoutViewBoss, kLockedObjectTrackerKind, kLockedTrackerBoss);
     As<ItemLock>(path)->isLocked = true;
     user.Drag(At(120, 100), At(150, 130));
     EXPECT_EQ(begun, 1);
