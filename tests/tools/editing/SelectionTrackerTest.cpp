@@ -67,7 +67,7 @@ TEST_F(SelectionTrackerTest, AMarqueeStaysOnTheSpreadSelectsWhatLiesInItAndLeave
     const Node* atTheCorner = AddFrame(layout.layer, {550, 150, 600, 200});
     AddFrame(layout.layer, {590, 150, 650, 190}); // Only partly on the spread, so only partly in the marquee.
     AddFrame(layout.layer, {40, 100, 100, 150});  // Reaching out of the marquee's left edge.
-    AddFrame(layout.layer, {610, 60, 650, 100}); // Beyond the spread, though not beyond the pointer.
+    AddFrame(layout.layer, {610, 60, 650, 100});  // Beyond the spread, though not beyond the pointer.
     AddFrame(layout.layer, {100, 210, 200, 250});
     user.Idle();
     const Pixels before = Screen();
@@ -214,7 +214,6 @@ TEST_F(SelectionTrackerEffects, TheMarqueeIsReportedAsItFollowsThePointer)
     user.Release();
     ExpectNothingLeftOfTheDrag();
 }
-
 
 TEST_F(SelectionTrackerEffects, TheMarqueeStartsOnlyBeyondThreeUnits)
 {
