@@ -1,44 +1,80 @@
 #include "dialogs/objectstyles/EffectSwitches.h"
 
+#include <iterator>
+
 namespace {
 
 using Value = XPAttributeValue;
 
-struct Effect {
-    Value::Kind kind;
-    int32 valueWhenOn;
-    /// For each of the four targets, the effect's category and the attribute that switches it.
-    KeyValuePair<uint32, XPAttributeType> switches[4];
-};
+// The host numbers ten effects, 0 to 9, on each of four targets, 1 to 4. An effect's switch is found by the
+// class ID of its first category, and is written as one attribute of the effect on that target.
+constexpr int32 kFirstTarget = 1;
+constexpr int32 kLastTarget = 4;
+constexpr int32 kEffectCount = 10;
 
-constexpr Effect kEffects[] = {
-    {Value::kBoolean, true, {{0x1B937, 1}, {0x1B948, 20002}, {0x1B950, 30002}, {0x1B958, 40002}}},
-    {Value::kMode, 1, {{0x1B938, 4}, {0x1B949, 20101}, {0x1B951, 30101}, {0x1B959, 40101}}},
-    {Value::kShape, 3, {{0x1B939, 11}, {0x1B94A, 20201}, {0x1B952, 30201}, {0x1B95A, 40201}}},
-    {Value::kBoolean, true, {{0x1B943, 10301}, {0x1B94B, 20301}, {0x1B953, 30301}, {0x1B95B, 40301}}},
-    {Value::kBoolean, true, {{0x1B944, 10401}, {0x1B94C, 20401}, {0x1B954, 30401}, {0x1B95C, 40401}}},
-    {Value::kBoolean, true, {{0x1B945, 10501}, {0x1B94D, 20501}, {0x1B955, 30501}, {0x1B95D, 40501}}},
-    {Value::kBoolean, true, {{0x1B946, 10601}, {0x1B94E, 20601}, {0x1B956, 30601}, {0x1B95E, 40601}}},
-    {Value::kBoolean, true, {{0x1B947, 10701}, {0x1B94F, 20701}, {0x1B957, 30701}, {0x1B95F, 40701}}},
-    {Value::kBoolean, true, {{0x1B965, 10801}, {0x1B966, 20801}, {0x1B967, 30801}, {0x1B968, 40801}}},
-    {Value::kBoolean, true, {{0x1B969, 10901}, {0x1B96A, 20901}, {0x1B96B, 30901}, {0x1B96C, 40901}}},
-};
+// The categories come in four runs of class IDs; the IDs between the runs belong to no effect.
+/// Effects 0 to 2 of the first target.
+constexpr uint32 kFirstTargetEarlyCategories = 0x1B937;
+/// Effects 3 to 7 of the first target.
+constexpr uint32 kFirstTargetLaterCategories = 0x1B943;
+constexpr int32 kFirstLaterEffect = 3;
+/// Effects 0 to 7 of the other targets, a target after the other.
+constexpr uint32 kOtherTargetsCategories = 0x1B948;
+constexpr int32 kEffectsInTargetRuns = 8;
+/// Effects 8 and 9 of all four targets, an effect after the other.
+constexpr uint32 kLastEffectsCategories = 0x1B965;
 
-Value ValueOf(const Effect& effect, bool on)
+// An attribute type is the target's ten thousands plus the effect's hundreds plus 1; effect 0 ends in 2. The
+// first three effects of the first target keep the older types of their own.
+constexpr XPAttributeType kAttributesPerTarget = 10000;
+constexpr XPAttributeType kAttributesPerEffect = 100;
+constexpr XPAttributeType kFirstTargetEarlySwitches[] = {1, 4, 11};
+
+/// Effects 1 and 2 are switched by a mode and by a shape; the others by a boolean.
+constexpr int32 kModeEffect = 1;
+constexpr int32 kShapeEffect = 2;
+constexpr int32 kModeWhenOn = 1;
+constexpr int32 kShapeWhenOn = 3;
+
+constexpr uint32 CategoryOf(int32 target, int32 effect)
 {
-    if (effect.kind == Value::kBoolean)
-        return {.kind = effect.kind, .boolean = on};
-    return {.kind = effect.kind, .integer = on ? effect.valueWhenOn : 0};
+    const auto targetIndex = static_cast<uint32>(target - kFirstTarget);
+    if (effect >= kEffectsInTargetRuns) {
+        const auto targetCount = static_cast<uint32>(kLastTarget - kFirstTarget + 1);
+        return kLastEffectsCategories + targetCount * static_cast<uint32>(effect - kEffectsInTargetRuns) +
+               targetIndex;
+    }
+    if (target != kFirstTarget)
+        return kOtherTargetsCategories + kEffectsInTargetRuns * (targetIndex - 1) + static_cast<uint32>(effect);
+    if (effect < kFirstLaterEffect)
+        return kFirstTargetEarlyCategories + static_cast<uint32>(effect);
+    return kFirstTargetLaterCategories + static_cast<uint32>(effect - kFirstLaterEffect);
+}
+
+constexpr XPAttributeType SwitchOf(int32 target, int32 effect)
+{
+    if (target == kFirstTarget && effect < std::ssize(kFirstTargetEarlySwitches))
+        return kFirstTargetEarlySwitches[effect];
+    return target * kAttributesPerTarget + effect * kAttributesPerEffect + (effect == 0 ? 2 : 1);
+}
+
+Value ValueOf(int32 effect, bool on)
+{
+    switch (effect) {
+    case kModeEffect: return {.kind = Value::kMode, .integer = on ? kModeWhenOn : 0};
+    case kShapeEffect: return {.kind = Value::kShape, .integer = on ? kShapeWhenOn : 0};
+    default: return {.kind = Value::kBoolean, .boolean = on};
+    }
 }
 
 } // namespace
 
 std::optional<EffectSwitch> FindEffectSwitch(ClassID category, bool on)
 {
-    for (const Effect& effect : kEffects) {
-        for (const auto& [effectCategory, type] : effect.switches) {
-            if (ClassID{effectCategory} == category)
-                return EffectSwitch{type, ValueOf(effect, on)};
+    for (int32 effect = 0; effect < kEffectCount; ++effect) {
+        for (int32 target = kFirstTarget; target <= kLastTarget; ++target) {
+            if (ClassID{CategoryOf(target, effect)} == category)
+                return EffectSwitch{SwitchOf(target, effect), ValueOf(effect, on)};
         }
     }
     return std::nullopt;
