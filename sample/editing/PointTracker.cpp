@@ -40,7 +40,7 @@ bool16 PointTracker::BeginTracking(IEvent* event)
     const InterfacePtr<IPathPointCmdData> indexes{fCommand};
     indexes->SetPathIndex(handle.path);
     indexes->SetPointIndex(handle.point);
-    indexes->SetFlag(1);
+    indexes->SetFlag(IPathPointCmdData::kOnePointFlag);
     indexes->SetMatrix(InnerToPasteboardMatrix(item).Inverse().value_or(LXMatrix{}));
 
     if (!SplineBaseTracker::BeginTracking(event))

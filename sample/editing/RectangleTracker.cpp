@@ -17,7 +17,7 @@ struct RectangleFrameTool : CTool {
     explicit RectangleFrameTool(ILXUnknown* boss)
         : CTool(boss, /*toolKinds=*/0, /*isCreationTool=*/true, /*isSelectionTool=*/false)
     {
-        SetToolType(kPointerToolType);
+        SetToolType(kSelectionToolBoss);
     }
 };
 

@@ -130,7 +130,7 @@ private:
 };
 
 struct PlainTool : CTool {
-    explicit PlainTool(ILXUnknown* boss) : CTool(boss) { SetToolType(kPointerToolType); }
+    explicit PlainTool(ILXUnknown* boss) : CTool(boss) { SetToolType(kSelectionToolBoss); }
 };
 
 } // namespace

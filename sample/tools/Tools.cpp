@@ -34,7 +34,7 @@ public:
     void Init(RsrcID, const PluginID&) override
     {
         SetName(fNameKey);
-        SetToolType(kPointerToolType);
+        SetToolType(kSelectionToolBoss);
     }
 
 private:

@@ -5,14 +5,11 @@
 #include "platform/host/LayoutUtils.h"
 #include "platform/host/layout/HitTesting.h"
 #include "platform/host/layout/ItemUtils.h"
+#include "platform/host/tracking/ToolCursors.h"
 #include "platform/toolkit/IControlView.h"
 #include "sprites/hittest/TableHitTestPolicies.h"
 
 namespace {
-
-constexpr CursorID kPlaceCursorID = 283;
-constexpr CursorID kCompanionPlaceCursorID = 377;
-constexpr CursorID kPlaceIntoCursorID = 379;
 
 InterfacePtr<IControlView> QueryFrontView()
 {

@@ -77,10 +77,11 @@ TEST_F(ItemCommands, SelectedPointsMoveWhereTheItemsAreNotLockedAndStayOnTheSpre
     Peek<IPathPointData>(move)->SetPathSelection(
         {{GetUIDRef(free), {{0, 1, kAnchorPoint}}}, {GetUIDRef(locked), {{0, 1, kAnchorPoint}}}});
     Peek<ITransformCmdData>(move)->SetTransformMatrix(LXMatrix::Translation({2000, 0}));
-    EXPECT_NE(Peek<ICommandCheck>(move)->Check(0), kSuccess) << "off the spread's pasteboard";
+    EXPECT_NE(Peek<ICommandCheck>(move)->Check(ICommandCheck::kNoCheckOptions), kSuccess)
+        << "off the spread's pasteboard";
 
     Peek<ITransformCmdData>(move)->SetTransformMatrix(LXMatrix::Translation({10, 5}));
-    EXPECT_EQ(Peek<ICommandCheck>(move)->Check(0), kSuccess);
+    EXPECT_EQ(Peek<ICommandCheck>(move)->Check(ICommandCheck::kNoCheckOptions), kSuccess);
     IAbortableCmdSeq* sequence = CmdUtils::BeginAbortableCmdSeq();
     ASSERT_EQ(CmdUtils::ProcessCommand(move), kSuccess);
     EXPECT_EQ(AnchorOf(free, 1), LXPoint(210, 105));

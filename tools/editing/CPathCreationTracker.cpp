@@ -16,6 +16,7 @@
 #include "platform/host/selection/SelectionManager.h"
 #include "platform/host/selection/SelectionUtils.h"
 #include "platform/host/tracking/Sprite.h"
+#include "platform/host/tracking/ToolCursors.h"
 #include "platform/host/values/Measurement.h"
 #include "sprites/feedback/CSprite.h"
 
@@ -31,19 +32,8 @@ constexpr LXReal kMinimumDistance = 3.00000001;
 /// How near a side must be to that of other items to take their length.
 constexpr LXReal kSmartDimensionReach = 3.99999999;
 
-constexpr CursorID kCreationCursorID = 0x135;
-constexpr CursorID kSnappedCreationCursorID = 0x14BD;
-/// Whatever the spread snaps to.
-constexpr int32 kAllSnapTargets = 0x7F;
 constexpr int32 kShowFlags = CSprite::kSpreadFromViewFlag;
 
-// The host's transform options for the commands that place a new item: the one that takes its path into the
-// parent's coordinates, and the one that gives it its bounds.
-constexpr int32 kPlaceTransformKind = 0;
-constexpr int32 kPlaceTransformOptions = 0;
-constexpr int32 kIntoParentTransformOptions = 2;
-constexpr int32 kPlaceBoundsKind = 3;
-constexpr int32 kPlaceBoundsOptions = 0;
 /// The gutter of a page's layout grid that the grid of frames takes.
 constexpr int32 kGridGutterOptions = 1;
 // A grid that a click makes takes the size of the grid source's object for the first page.
@@ -190,7 +180,7 @@ bool16 CPathCreationTracker::BeginTracking(IEvent* event)
     SetDragStarted(false);
     if (fSnapTo) {
         fSnapTo->EnableSnap(true);
-        fSnapTo->SetSnapTargets(fControlView, kAllSnapTargets);
+        fSnapTo->SetSnapTargets(fControlView, ISnapTo::kAllSnapTargets);
     }
     if (!CTracker::BeginTracking(event))
         return false;
@@ -417,10 +407,12 @@ void CPathCreationTracker::ProcessAdditionalCreationCommands(const UIDRef& item,
     if (const auto transform = CmdUtils::CreateCommand(kTransformItemsCmdBoss)) {
         transform->SetItemList(UIDList{item});
         if (const InterfacePtr<ITransformOptionsData> options{transform})
-            options->Set(kPlaceTransformKind, kPlaceTransformOptions, {MatrixRecord::kInnerMatrix, {}});
+            options->Set(ITransformOptionsData::kTransformItems, ITransformOptionsData::kNoTransformOptions,
+                         {MatrixRecord::kInnerMatrix, {}});
         if (const InterfacePtr<ITransformCmdData> data{transform})
             data->SetTransform({MatrixRecord::kParentMatrix, {}}, TransformReference{},
-                               {MatrixRecord::kPlainMatrix, pasteboardToParent}, kIntoParentTransformOptions);
+                               {MatrixRecord::kPlainMatrix, pasteboardToParent},
+                               ITransformCmdData::kIntoParentOptions);
         Process(transform);
     }
 }
@@ -452,7 +444,8 @@ void CPathCreationTracker::SetBoundingBox(const UIDRef& item, const UIDRef&, con
                         GetPathCreationBoundsKind());
     command->SetItemList(UIDList{item});
     if (const InterfacePtr<ITransformOptionsData> options{command})
-        options->Set(kPlaceBoundsKind, kPlaceBoundsOptions, {MatrixRecord::kInnerMatrix, {}});
+        options->Set(ITransformOptionsData::kReshapeItems, ITransformOptionsData::kNoTransformOptions,
+                     {MatrixRecord::kInnerMatrix, {}});
     CmdUtils::ProcessCommand(command);
 }
 

@@ -184,7 +184,7 @@ InterfacePtr<ITracker> CSelectionTracker::CreateMoveTracker(ILXUnknown* item, co
         tracker = registry->QueryTracker(GetClass(item), kMoveTrackerKind);
     if (!tracker) {
         const auto tools = UtilsBoss::QueryUtils<IToolUtils>();
-        if (const auto tool = tools ? tools->QueryToolOfClass(kPointerToolType) : nullptr)
+        if (const auto tool = tools ? tools->QueryToolOfClass(kSelectionToolBoss) : nullptr)
             tracker = registry->QueryTracker(GetClass(tool), kMoveTrackerKind);
     }
     if (!tracker)

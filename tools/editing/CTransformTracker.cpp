@@ -12,10 +12,6 @@
 
 namespace {
 
-/// The snap targets of a release that sets the reference point.
-constexpr int32 kReferencePointSnapTargets = 0x17F;
-constexpr int32 kNoSnapTargets = 0;
-
 InterfacePtr<IReferencePointSuite> QueryReferencePointSuite(ISelectionManager* selection)
 {
     return QuerySelectionInterface<IReferencePointSuite>(selection);
@@ -45,7 +41,7 @@ void CTransformTracker::Initialize(IEvent* event)
 bool16 CTransformTracker::BeginTracking(IEvent* event)
 {
     if (fSnapTo)
-        fSnapTo->SetSnapTargets(fControlView, kNoSnapTargets);
+        fSnapTo->SetSnapTargets(fControlView, ISnapTo::kNoSnapTargets);
     return CLayoutTracker::BeginTracking(event);
 }
 
@@ -245,7 +241,7 @@ void CTransformTracker::SetReferencePointAtPress()
 
     const auto suite = QueryReferencePointSuite(/*selection=*/nullptr);
     const bool16 allowed = suite && suite->CanSetReferencePoint(fControlView);
-    const auto tool = UtilsBoss::QueryUtils<IToolUtils>()->QueryToolOfClass(kPointerToolType);
+    const auto tool = UtilsBoss::QueryUtils<IToolUtils>()->QueryToolOfClass(kSelectionToolBoss);
     const InterfacePtr<ILayoutData> layout{fControlView};
     const auto utils = ReferencePointUtils();
     if (!allowed || !tool || tool->IsSelectionTool() || !layout || !utils)
@@ -262,8 +258,8 @@ IReferencePointData::ReferencePointPosition CTransformTracker::SnapPressToTarget
         return IReferencePointData::kNoPosition;
 
     fSnapTo->EnableSnap(true);
-    fSnapTo->SetSnapTargets(fControlView, kNoSnapTargets);
-    fSnapTo->SetSnapTargets(fControlView, kReferencePointSnapTargets);
+    fSnapTo->SetSnapTargets(fControlView, ISnapTo::kNoSnapTargets);
+    fSnapTo->SetSnapTargets(fControlView, ISnapTo::kReferencePointSnapTargets);
     fSnapResult = fSnapTo->SnapPoint(fControlView, fStartPoint, ISnapTo::kNoSnapOptions, ISnapTo::kBothAxes);
     const int32 target = fSnapTo->GetSnappedTarget();
     if (target == ISnapTo::kNoTarget)

@@ -6,6 +6,7 @@
 #include "platform/host/layout/ItemUtils.h"
 #include "platform/host/layout/LayoutData.h"
 #include "platform/host/tracking/Sprite.h"
+#include "platform/host/tracking/ToolCursors.h"
 #include "tools/editing/ShiftConstraint.h"
 
 namespace {
@@ -16,9 +17,6 @@ constexpr LXReal kDragThreshold = 3.00000001;
 constexpr LXReal kPasteboardInset = 6;
 /// The sprite's flag that takes away only what the last Show drew.
 constexpr int32 kEraseLastShowFlag = 0x40;
-constexpr int32 kDraggedPointEffect = 0xC3;
-/// What the snap may snap a dragged point to.
-constexpr int32 kPointSnapTargets = 0x7F;
 /// Room for the one point that the command is given.
 constexpr int32 kCommandPathRoom = 8;
 
@@ -94,7 +92,7 @@ bool16 SplineBaseTracker::BeginTracking(IEvent* event)
     fStartGlobalPoint = PasteboardToGlobal(fCurrentPoint);
     fCommandSequence = CmdUtils::BeginAbortableCmdSeq();
     UpdateModalCursor();
-    AdjustModalCursor(kHoldCursorID);
+    AdjustModalCursor(kMoveCursorID);
     return true;
 }
 
@@ -269,14 +267,14 @@ void SplineBaseTracker::EnableSnapTo()
     if (!fSnapTo)
         return;
     fSnapTo->EnableSnap(true);
-    fSnapTo->SetSnapTargets(fControlView, kPointSnapTargets);
+    fSnapTo->SetSnapTargets(fControlView, ISnapTo::kAllSnapTargets);
 }
 
 CTracker::TrackingEffect SplineBaseTracker::GetTrackingEffect(IDynamicTrackerData::TrackingState state)
 {
     switch (state) {
     case IDynamicTrackerData::kBeginning: return IDynamicTrackerData::kPositionEffect;
-    case IDynamicTrackerData::kContinuing: return kDraggedPointEffect;
+    case IDynamicTrackerData::kContinuing: return IDynamicTrackerData::kReshapeEffect;
     default: return IDynamicTrackerData::kNoEffect;
     }
 }

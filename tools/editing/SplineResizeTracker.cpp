@@ -9,21 +9,10 @@
 
 namespace {
 
-/// Both the position and the shape change.
-constexpr IDynamicTrackerData::TrackingEffect kReshapeEffect = 0xC3;
-/// The snap targets of a drag of points.
-constexpr int32 kPointSnapTargets = 0x7F;
-/// The cursor state of a drag of points.
-constexpr int32 kPointTrackingCursorState = 4;
 /// In view pixels: how near its anchor a direction point is dropped onto it.
 constexpr LXReal kRetractDistance = 4.0;
 /// Room for the points of a path around one point.
 constexpr int32 kNeighbourhoodRoom = 8;
-/// What the point command is told about the one point that it edits.
-constexpr int32 kEditPathPointFlag = 1;
-// How the command that transforms the selected points is to apply its transformation.
-constexpr int32 kPathPointsTransformKind = 3;
-constexpr int32 kPathPointsTransformOptions = 0;
 
 InterfacePtr<IPathPointSelection> QueryPathPointSelection(const IControlView* view)
 {
@@ -78,7 +67,7 @@ bool16 SplineResizeTracker::BeginTracking(IEvent* event)
     const bool16 ok = CTransformTracker::BeginTracking(event);
     if (fSnapTo) {
         fSnapTo->EnableSnap(true);
-        fSnapTo->SetSnapTargets(fControlView, kPointSnapTargets);
+        fSnapTo->SetSnapTargets(fControlView, ISnapTo::kAllSnapTargets);
     }
     AdjustFirstPoint(event, fHandle, fStartPoint);
     const auto centre = UtilsBoss::QueryUtils<ICenterHandleUtils>();
@@ -206,7 +195,7 @@ void SplineResizeTracker::HandleStartDrag(const LXPoint& point)
 void SplineResizeTracker::StartDrag(const LXPoint&)
 {
     InitialCommandSequence();
-    UtilsBoss::QueryUtils<ICursorUtils>()->SetTrackingCursorState(kPointTrackingCursorState);
+    UtilsBoss::QueryUtils<ICursorUtils>()->SetTrackingCursorState(ICursorUtils::kPointTrackingCursorState);
 
     if (HasDuplicated()) {
         const auto duplicate = QueryDuplicateCommand();
@@ -356,8 +345,8 @@ void SplineResizeTracker::ContinueDrag(const LXPoint& point, bool16 shift)
     ShowSprite(&context, fSpriteMatrix);
 
     if (const InterfacePtr<IDynamicTrackerData> data{this})
-        data->ContinueTracking(fStartPoint, constrained, kReshapeEffect);
-    NotifyContinueTracking(fStartPoint, constrained, kReshapeEffect);
+        data->ContinueTracking(fStartPoint, constrained, IDynamicTrackerData::kReshapeEffect);
+    NotifyContinueTracking(fStartPoint, constrained, IDynamicTrackerData::kReshapeEffect);
     UpdateModalCursor();
 }
 
@@ -481,7 +470,7 @@ ErrorCode SplineResizeTracker::CheckTransform(const LXPoint& delta, bool16)
         tried -= {applied.tx, applied.ty};
     data->SetTransformMatrix(LXMatrix::Translation(tried));
     const InterfacePtr<ICommandCheck> check{command};
-    const ErrorCode error = check ? check->Check(/*options=*/0) : kSuccess;
+    const ErrorCode error = check ? check->Check(ICommandCheck::kNoCheckOptions) : kSuccess;
     data->SetTransformMatrix(applied);
     return error;
 }
@@ -521,7 +510,7 @@ InterfacePtr<ICommand> SplineResizeTracker::CreateTransformCommand()
         if (const InterfacePtr<IPathPointCmdData> data{command}) {
             data->SetPathIndex(fHandle.path);
             data->SetPointIndex(fHandle.point);
-            data->SetFlag(kEditPathPointFlag);
+            data->SetFlag(IPathPointCmdData::kOnePointFlag);
             const auto item = Instantiate<IGeometry>(fItemRef);
             data->SetMatrix(InnerToPasteboardMatrix(item).Inverse().value_or(LXMatrix{}));
         }
@@ -549,7 +538,7 @@ InterfacePtr<ICommand> SplineResizeTracker::CreateTransformCommand()
         data->SetTransform(MatrixRecord{}, TransformReference{},
                            {MatrixRecord::kPlainMatrix, LXMatrix::Translation(fLastDelta)});
     if (const InterfacePtr<ITransformOptionsData> options{command})
-        options->Set(kPathPointsTransformKind, kPathPointsTransformOptions,
+        options->Set(ITransformOptionsData::kReshapeItems, ITransformOptionsData::kNoTransformOptions,
                      {MatrixRecord::kInnerMatrix, LXMatrix{}});
     return command;
 }
@@ -608,7 +597,7 @@ void SplineResizeTracker::AbortTracking(IEvent* event)
 
 CTracker::TrackingEffect SplineResizeTracker::GetTrackingEffect(IDynamicTrackerData::TrackingState)
 {
-    return kReshapeEffect;
+    return IDynamicTrackerData::kReshapeEffect;
 }
 
 LXPoint SplineResizeTracker::AutoScroll(const LXPoint& delta, const LXPoint& point)

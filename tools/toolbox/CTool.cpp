@@ -45,7 +45,7 @@ CTool::CTool(ILXUnknown* boss, int32 toolKinds, bool16 isCreationTool, bool16 is
 void CTool::Select()
 {
     fSelected = true;
-    if (GetToolType() == kPointerToolType)
+    if (GetToolType() == kSelectionToolBoss)
         TellSelection();
     LogChoice();
 }

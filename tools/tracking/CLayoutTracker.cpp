@@ -6,6 +6,7 @@
 #include "platform/host/layout/LayoutSelection.h"
 #include "platform/host/selection/SelectionUtils.h"
 #include "platform/host/tracking/Sprite.h"
+#include "platform/host/tracking/ToolCursors.h"
 
 namespace {
 
@@ -60,7 +61,7 @@ void CLayoutTracker::AbortTracking(IEvent* event)
 
 void CLayoutTracker::TimerMessage(int32 flag)
 {
-    ChangeModalCursor({kHoldCursorID});
+    ChangeModalCursor({kMoveCursorID});
     CTracker::TimerMessage(flag);
 }
 

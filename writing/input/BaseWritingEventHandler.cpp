@@ -426,7 +426,7 @@ InterfacePtr<ITracker> BaseWritingEventHandler::QueryTracker(IEvent* event)
 {
     const auto registry = QuerySessionService<ITrackerRegistry>();
     const auto tools = UtilsBoss::QueryUtils<IToolUtils>();
-    const auto tool = tools ? tools->QueryToolOfClass(kPointerToolType) : nullptr;
+    const auto tool = tools ? tools->QueryToolOfClass(kSelectionToolBoss) : nullptr;
     const ClassID widgetClass = GetClass(this);
     const ClassID toolClass = tool ? GetClass(tool) : kInvalidClass;
     const InterfacePtr<IControlView> view{this};

@@ -79,6 +79,9 @@ class IPathPointCmdData : public ILXUnknown {
 public:
     static constexpr LXIID kIID{0x6201};
 
+    /// The flag of a command that edits one point.
+    static constexpr int32 kOnePointFlag = 1;
+
     /// kNone as the path: every path. kNone as the point: the whole path.
     virtual void SetPathIndex(int32 path) = 0;
     virtual void SetPointIndex(int32 point) = 0;
@@ -119,29 +122,42 @@ class ITransformCmdData : public ILXUnknown {
 public:
     static constexpr LXIID kIID{0x2C28};
 
+    // How the transformation is applied.
+    static constexpr int32 kNoTransformOptions = 0;
+    /// The transformation takes the items from the pasteboard into their parent's coordinates.
+    static constexpr int32 kIntoParentOptions = 2;
+
     /// The transformation is the third record's matrix, in the coordinates of the first.
     virtual void SetTransform(const MatrixRecord& coordinates, const TransformReference& reference,
-                              const MatrixRecord& transformation, int32 options = 0) = 0;
+                              const MatrixRecord& transformation, int32 options = kNoTransformOptions) = 0;
     virtual const LXMatrix& GetTransformMatrix() const = 0;
     virtual void SetTransformMatrix(const LXMatrix& matrix) = 0;
     virtual const MatrixRecord& GetCoordinates() const = 0;
     virtual const TransformReference& GetReference() const = 0;
 };
 
+/// How a command that changes the geometry of items treats them.
 class ITransformOptionsData : public ILXUnknown {
 public:
     static constexpr LXIID kIID{0x830};
 
-    virtual void Set(int32 first, int32 second, const MatrixRecord& record) = 0;
-    virtual int32 GetFirst() const = 0;
-    virtual int32 GetSecond() const = 0;
-    virtual const MatrixRecord& GetRecord() const = 0;
+    /// What the command changes: where the items are, or their bounds and points.
+    enum TransformKind : int32 { kTransformItems = 0, kReshapeItems = 3 };
+    static constexpr int32 kNoTransformOptions = 0;
+
+    /// The record names the coordinates in which the items are treated.
+    virtual void Set(int32 kind, int32 options, const MatrixRecord& coordinates) = 0;
+    virtual int32 GetKind() const = 0;
+    virtual int32 GetOptions() const = 0;
+    virtual const MatrixRecord& GetCoordinates() const = 0;
 };
 
 /// On a command: whether it would succeed as it is set up now.
 class ICommandCheck : public ILXUnknown {
 public:
     static constexpr LXIID kIID{0x2C1C};
+
+    static constexpr int32 kNoCheckOptions = 0;
 
     virtual ErrorCode Check(int32 options) const = 0;
 };

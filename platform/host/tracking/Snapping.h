@@ -17,6 +17,13 @@ public:
 
     static constexpr int32 kNoSnapOptions = 0;
 
+    // The masks of SetSnapTargets.
+    static constexpr int32 kNoSnapTargets = 0;
+    /// Every kind of thing that a point of an item snaps to.
+    static constexpr int32 kAllSnapTargets = 0x7F;
+    /// Those, for the release that sets a transformation's reference point.
+    static constexpr int32 kReferencePointSnapTargets = 0x17F;
+
     /// The view is not counted.
     virtual void SetControlView(IControlView* view) = 0;
     virtual void EnableSnap(bool16 enable) = 0;

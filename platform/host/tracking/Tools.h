@@ -8,9 +8,7 @@
 class IControlView;
 class ICursorProvider;
 
-/// The type of the tools that act on a press in a layout view.
-inline constexpr ClassID kPointerToolType{0x1D010};
-
+/// The selection tool. Its class is also the type of the tools that, like it, act on a press in a layout view.
 inline constexpr ClassID kSelectionToolBoss{0x1D010};
 inline constexpr ClassID kDirectSelectionToolBoss{0x1D016};
 
@@ -112,5 +110,5 @@ public:
 /// The chosen tool of those that act on a press in a layout view, or null.
 inline InterfacePtr<ITool> QueryPointerTool()
 {
-    return UtilsBoss::QueryUtils<IToolUtils>()->QueryToolOfClass(kPointerToolType);
+    return UtilsBoss::QueryUtils<IToolUtils>()->QueryToolOfClass(kSelectionToolBoss);
 }

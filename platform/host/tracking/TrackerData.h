@@ -29,6 +29,8 @@ class IViewMoveData : public ILXUnknown {
 public:
     static constexpr LXIID kIID{0x1D013};
 
+    /// Takes over both lists; the extra items may be null. The flags are those with which the move's tracker
+    /// was asked for (IHandleShape::QueryTracker).
     virtual void Set(std::unique_ptr<UIDList> items, const LXPoint& where, int32 flags, bool16 alreadySelected,
                      std::unique_ptr<UIDList> extraItems) = 0;
 };
@@ -45,6 +47,8 @@ public:
     static constexpr TrackingEffect kNoEffect = 0;
     static constexpr TrackingEffect kPositionEffect = 0x3;
     static constexpr TrackingEffect kPositionAndSizeEffect = 0xF;
+    /// The position and the shape, as when points are dragged.
+    static constexpr TrackingEffect kReshapeEffect = 0xC3;
     /// Stands for whatever the tracker's effect is at that stage.
     static constexpr TrackingEffect kDefaultEffect = 0x8000;
 

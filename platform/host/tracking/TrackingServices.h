@@ -49,15 +49,17 @@ class ICursorUtils : public ILXUnknown {
 public:
     static constexpr LXIID kIID{0x16404};
 
+    // The states of a tracking cursor; a path creation tracker passes its cursor option.
+    static constexpr int32 kNoTrackingCursorState = 0;
+    /// That of a drag of path points.
+    static constexpr int32 kPointTrackingCursorState = 4;
+
     /// Completes a description that has only its ID.
     virtual void FillCursorSpec(CursorSpec& cursor) const = 0;
     /// A state of the cursor that lasts until ModalCursorReleased.
     virtual void SetTrackingCursorState(int32 state) = 0;
     virtual void ModalCursorReleased() = 0;
 };
-
-/// The cursor of a press that has been held, and of moving items.
-inline constexpr CursorID kHoldCursorID = 0x114;
 
 /// Set while the user's actions are logged.
 inline constexpr VDThreading::ThreadLocalKey tl_DiagnosticLog{2};

@@ -318,25 +318,25 @@ struct TransformCmdData : CLXUnknown<ITransformCmdData> {
     MatrixRecord coordinates;
     TransformReference reference;
     LXMatrix matrix;
-    int32 options = 0;
+    int32 options = kNoTransformOptions;
 };
 
 struct TransformOptionsData : CLXUnknown<ITransformOptionsData> {
     using CLXUnknown::CLXUnknown;
 
-    void Set(int32 newFirst, int32 newSecond, const MatrixRecord& newRecord) override
+    void Set(int32 newKind, int32 newOptions, const MatrixRecord& newCoordinates) override
     {
-        first = newFirst;
-        second = newSecond;
-        record = newRecord;
+        kind = newKind;
+        options = newOptions;
+        coordinates = newCoordinates;
     }
-    int32 GetFirst() const override { return first; }
-    int32 GetSecond() const override { return second; }
-    const MatrixRecord& GetRecord() const override { return record; }
+    int32 GetKind() const override { return kind; }
+    int32 GetOptions() const override { return options; }
+    const MatrixRecord& GetCoordinates() const override { return coordinates; }
 
-    int32 first = 0;
-    int32 second = 0;
-    MatrixRecord record;
+    int32 kind = kTransformItems;
+    int32 options = kNoTransformOptions;
+    MatrixRecord coordinates;
 };
 
 bool IsLocked(const ILXUnknown* item)
@@ -363,7 +363,7 @@ struct TransformPathPointsCmd : Command {
 
     ErrorCode Do() override
     {
-        if (Peek<ICommandCheck>(this)->Check(0) != kSuccess)
+        if (Peek<ICommandCheck>(this)->Check(ICommandCheck::kNoCheckOptions) != kSuccess)
             return kFailure;
         for (Node* node : UnlockedItemsOf(this)) {
             const auto points = Peek<IPathPointData>(this)->GetPointSelectors(GetUIDRef(node));

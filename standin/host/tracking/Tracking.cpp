@@ -123,7 +123,7 @@ struct CursorUtils : CLXUnknown<ICursorUtils> {
     }
 
     void SetTrackingCursorState(int32 state) override { The<Tracking>().cursorState = state; }
-    void ModalCursorReleased() override { The<Tracking>().cursorState = 0; }
+    void ModalCursorReleased() override { The<Tracking>().cursorState = kNoTrackingCursorState; }
 };
 
 struct ToolUtils : CLXUnknown<IToolUtils> {

@@ -1,3 +1,4 @@
+#include "platform/host/tracking/ToolCursors.h"
 #include "sample/layout/Layout.h"
 #include "sprites/hittest/CGraphicPlaceBehaviorUI.h"
 #include "sprites/hittest/TableHitTestPolicies.h"
@@ -37,21 +38,21 @@ TEST_F(PlaceCursor, ShowsWhetherTheGraphicWouldGoIntoAFrameOrACell)
     table->graphicCells = {1};
     layout.Zoom(0.5);
 
-    EXPECT_EQ(At({700, 50}), 283);
-    EXPECT_EQ(At(kOnEmptyFrame), 379);
-    EXPECT_EQ(At(kOnPicture), 283);
-    EXPECT_EQ(At({276, 210}), 379);
-    EXPECT_EQ(At({226, 210}), 283);
-    EXPECT_EQ(At({302, 210}), 283) << "near the table, but not in it";
+    EXPECT_EQ(At({700, 50}), kPlaceCursorID);
+    EXPECT_EQ(At(kOnEmptyFrame), kPlaceIntoCursorID);
+    EXPECT_EQ(At(kOnPicture), kPlaceCursorID);
+    EXPECT_EQ(At({276, 210}), kPlaceIntoCursorID);
+    EXPECT_EQ(At({226, 210}), kPlaceCursorID);
+    EXPECT_EQ(At({302, 210}), kPlaceCursorID) << "near the table, but not in it";
     table->barsPlacing = true;
-    EXPECT_EQ(At({276, 210}), 283);
+    EXPECT_EQ(At({276, 210}), kPlaceCursorID);
 
     EXPECT_EQ(GetUID(placing->QueryPlaceBehaviorAt(kOnPicture)), GetUID(picture));
     EXPECT_FALSE(placing->QueryPlaceBehaviorAt({700, 50}));
 
     The<Resources>().locale = {0x0200, LXLocaleId::kEnglish};
-    EXPECT_EQ(At({700, 50}), 377);
-    EXPECT_EQ(At(kOnPicture), 379);
+    EXPECT_EQ(At({700, 50}), kCompanionPlaceCursorID);
+    EXPECT_EQ(At(kOnPicture), kPlaceIntoCursorID);
 }
 
 TEST_F(PlaceCursor, OptionAloneReplacesAPictureWithWhatCanBePlacedInto)
@@ -62,16 +63,16 @@ TEST_F(PlaceCursor, OptionAloneReplacesAPictureWithWhatCanBePlacedInto)
         bool16 ForbidsDrawingFromCenter() const override { return false; }
         UID item;
     };
-    EXPECT_EQ(At(kOnPicture, 8), 283);
+    EXPECT_EQ(At(kOnPicture, ICursorMgr::kOptionKeyState), kPlaceCursorID);
     auto* loaded = Put<Loaded>(layout.document);
     loaded->item = GetUID(empty);
-    EXPECT_EQ(At(kOnPicture, 8), 283);
+    EXPECT_EQ(At(kOnPicture, ICursorMgr::kOptionKeyState), kPlaceCursorID);
     loaded->item = GetUID(image);
-    EXPECT_EQ(At(kOnPicture, 8), 379);
-    EXPECT_EQ(At(kOnPicture, 8 | 2), 283);
+    EXPECT_EQ(At(kOnPicture, ICursorMgr::kOptionKeyState), kPlaceIntoCursorID);
+    EXPECT_EQ(At(kOnPicture, ICursorMgr::kOptionKeyState | ICursorMgr::kShiftKeyState), kPlaceCursorID);
 
     AddTextFrame(layout.layer, {110, 10, 190, 90});
-    EXPECT_EQ(At(kOnPicture, 8), 283);
+    EXPECT_EQ(At(kOnPicture, ICursorMgr::kOptionKeyState), kPlaceCursorID);
 }
 
 TEST_F(PlaceCursor, ADropLooksAtWhatIsDraggedAndAtTheDropMode)
@@ -85,16 +86,16 @@ TEST_F(PlaceCursor, ADropLooksAtWhatIsDraggedAndAtTheDropMode)
         using CLXUnknown::CLXUnknown;
         int32 GetDropMode() const override { return kPlainPlacing; }
     };
-    EXPECT_EQ(DropAt(kOnPicture, 8), 283);
+    EXPECT_EQ(DropAt(kOnPicture, ICursorMgr::kOptionKeyState), kPlaceCursorID);
     auto* dragged = Put<Dragged>(Utilities());
     dragged->items = UIDList{GetUIDRef(image)};
-    EXPECT_EQ(DropAt(kOnPicture, 8), 379);
+    EXPECT_EQ(DropAt(kOnPicture, ICursorMgr::kOptionKeyState), kPlaceIntoCursorID);
     dragged->items.push_back(GetUID(image));
-    EXPECT_EQ(DropAt(kOnPicture, 8), 283);
+    EXPECT_EQ(DropAt(kOnPicture, ICursorMgr::kOptionKeyState), kPlaceCursorID);
 
-    EXPECT_EQ(DropAt(kOnEmptyFrame), 379);
+    EXPECT_EQ(DropAt(kOnEmptyFrame), kPlaceIntoCursorID);
     Put<PlainDrops>(Utilities());
-    EXPECT_EQ(DropAt(kOnEmptyFrame), 283);
+    EXPECT_EQ(DropAt(kOnEmptyFrame), kPlaceCursorID);
 }
 
 struct TablePolicies : HostTest {

@@ -1,5 +1,6 @@
 #include "platform/host/layout/ItemUtils.h"
 #include "platform/host/layout/SmartGuides.h"
+#include "platform/host/tracking/ToolCursors.h"
 #include "sample/editing/RectangleTracker.h"
 #include "sprites/feedback/NoHandleSprite.h"
 #include "standin/host/Holder.h"
@@ -83,12 +84,12 @@ TEST_F(PathCreation, ShiftMakesASquareOfTheShorterSideAndAltDrawsFromTheCentre)
         user.Press(At(100, 100));
         user.MoveTo(At(to.x, to.y), modifiers);
         EXPECT_EQ(Shown(), shown) << modifiers;
-        EXPECT_EQ(The<Cursors>().Current().id, 0x135);
+        EXPECT_EQ(The<Cursors>().Current().id, kCreationCursorID);
         EXPECT_EQ(The<Tracking>().cursorState, CPathCreationTracker::kFrameCursorOption);
         user.Key(kVirtualEscapeKey);
         user.Release();
         ExpectNothingLeftOfTheDrag();
-        EXPECT_EQ(The<Tracking>().cursorState, 0);
+        EXPECT_EQ(The<Tracking>().cursorState, ICursorUtils::kNoTrackingCursorState);
     }
 }
 

@@ -52,7 +52,7 @@ TEST_F(Tool, ComesBackFromAStreamWithItsRecord)
     ASSERT_TRUE(Read(copy, ITool::kIID, Write(pen, ITool::kIID)));
     EXPECT_EQ(copy->GetName(), "Pen");
     EXPECT_EQ(copy->GetToolHint(), "Draws paths");
-    EXPECT_EQ(copy->GetToolType(), kPointerToolType);
+    EXPECT_EQ(copy->GetToolType(), kSelectionToolBoss);
     EXPECT_EQ(copy->GetActionID(), ActionID{7});
 
     MemoryStream written;

@@ -1,4 +1,5 @@
 #include "platform/host/tracking/Sprite.h"
+#include "platform/host/tracking/ToolCursors.h"
 #include "tests/tools/tracking/DragTest.h"
 #include "tools/tracking/CLayoutTracker.h"
 
@@ -62,7 +63,7 @@ TEST_F(LayoutTracker, AfterThePressHasBeenHeldAnyMoveStartsTheDrag)
     user.Wait(The<Tracking>().holdDelay);
     EXPECT_THAT(Heard(), IsEmpty());
     EXPECT_EQ(Running().GetTimerFlags(), 0x180);
-    EXPECT_EQ(The<Cursors>().Current().id, 0x114);
+    EXPECT_EQ(The<Cursors>().Current().id, kMoveCursorID);
     EXPECT_NE(The<Cursors>().Current().drawer, 0u);
 
     user.MoveTo(At(53, 50));
