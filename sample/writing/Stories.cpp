@@ -2,6 +2,7 @@
 
 #include "platform/host/ControlData.h"
 #include "platform/host/selection/SelectionUtils.h"
+#include "platform/host/text/StoryView.h"
 #include "platform/host/text/TextSelection.h"
 #include "sample/Widgets.h"
 #include "sample/layout/Layout.h"
@@ -21,9 +22,6 @@ using namespace standin;
 namespace sample {
 
 namespace {
-
-/// The observer under which a story view follows the highlighting of its selection.
-constexpr LXIID kHiliteObserverIID{0x1D03A};
 
 /// Attaches and detaches the highlight observer with the view's others.
 struct StoryViewObservers : CLXUnknown<IControlViewObservers> {

@@ -10,10 +10,6 @@ namespace {
 /// The stored level that stands for the default level.
 constexpr int16 kUnknownLevel = 9999;
 
-/// One of the host's widgets has a companion outside its panel, which must not be left showing alone.
-constexpr WidgetID kAccompaniedWidgetID{16435};
-constexpr WidgetID kCompanionWidgetID{16403};
-
 bool Holds(const R8Vector<WidgetID>& set, const IControlView* widget)
 {
     return widget && IndexIn(set, widget->GetWidgetID()) != kNotFound;

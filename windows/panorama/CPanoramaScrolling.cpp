@@ -1,6 +1,7 @@
 #include "windows/panorama/CPanorama.h"
 
 #include "platform/host/Window.h"
+#include "platform/host/layout/LayoutData.h"
 #include "platform/toolkit/IControlView.h"
 #include "platform/toolkit/ViewWindow.h"
 #include "platform/win32/Scrolling.h"
@@ -9,8 +10,6 @@
 #include <utility>
 
 namespace {
-
-constexpr WidgetID kLayoutViewWidgetID{118787};
 
 /// How far from the window's origin a jump's update area may reach.
 constexpr LONG kUpdateAreaLimit = 16000;

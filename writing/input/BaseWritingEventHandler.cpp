@@ -22,8 +22,8 @@ namespace {
 /// How far a multiple click may stray from its first press, on either axis.
 constexpr LXReal kMultipleClickSlop = 5.00000001;
 
-/// Runs of these kinds, such as inline graphics and notes, are not for placing the caret in.
-constexpr std::array<int32, 7> kSpecialRunKinds{3, 4, 8, 9, 14, 15, 18};
+/// Runs of these kinds, such as tables, inline graphics and notes, are not for placing the caret in.
+constexpr std::array<int32, 7> kSpecialRunKinds{3, 4, RunDescription::kTableRun, 9, 14, 15, 18};
 
 /// The typographic characters that Option types.
 struct OptionCharacter {

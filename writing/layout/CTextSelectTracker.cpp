@@ -90,7 +90,7 @@ bool16 CTextSelectTracker::DoBeginTracking(IEvent* event)
     ChangeModalCursor(cursor);
 
     fTextTrackingRecord =
-        target->BeginTextTracking(fControlView, point, textObject, hit, event->ShiftKeyDown() ? 1 : 0, unit);
+        target->BeginTextTracking(fControlView, point, textObject, hit, /*extend=*/event->ShiftKeyDown(), unit);
     return fTextTrackingRecord != nullptr;
 }
 

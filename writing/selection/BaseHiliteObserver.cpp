@@ -2,14 +2,8 @@
 
 #include "platform/host/selection/Highlighter.h"
 #include "platform/host/selection/SelectionMessages.h"
+#include "platform/host/text/StoryView.h"
 #include "platform/toolkit/IControlView.h"
-
-namespace {
-
-/// The ID under which the observer stands on its boss.
-constexpr LXIID kHiliteObserverIID{0x1D03A};
-
-} // namespace
 
 BaseHiliteObserver::BaseHiliteObserver(ILXUnknown* boss) : SelectionHighlightObserver(boss, kHiliteObserverIID)
 {

@@ -3,6 +3,7 @@
 #include "platform/host/Document.h"
 #include "platform/host/Session.h"
 #include "platform/host/TextLines.h"
+#include "platform/host/styles/StyleTables.h"
 #include "platform/host/text/StoryView.h"
 #include "platform/host/text/TextEditing.h"
 #include "platform/host/text/TextModel.h"
@@ -15,7 +16,7 @@ enum class Source {
     kStory,         ///< each shown story that the owning object lists
     kSessionObject, ///< the session's object
     kSession,
-    kRelated,   ///< the object related to the owning object
+    kWorkspace, ///< the workspace to which the owning object relates
     kOwner,     ///< the widget's owning object
     kDocObject, ///< the observed object of the owning object's database
     kOwnBoss,
@@ -36,59 +37,38 @@ constexpr auto kLazy = ISubject::kLazy;
 constexpr auto kRegularAndLazy = ISubject::kRegularAndLazy;
 constexpr std::nullopt_t kPlain = std::nullopt;
 
-// The host's protocols on which the subjects announce what may change a story view; they are named after
-// the subjects that use them.
-constexpr LXIID kStoryProtocolA42D{0xA42D};
-constexpr LXIID kStoryProtocolBB23{0xBB23};
-constexpr LXIID kStoryProtocolBB22{0xBB22};
-constexpr LXIID kStoryProtocolA421{0xA421};
-constexpr LXIID kStoryProtocolA2A6{0xA2A6};
-constexpr LXIID kStoryProtocolA2A7{0xA2A7};
-constexpr LXIID kStoryProtocolA41D{0xA41D};
-constexpr LXIID kStoryProtocolB66E{0xB66E};
-constexpr LXIID kStoryProtocolB66F{0xB66F};
-constexpr LXIID kSessionObjectProtocolA41C{0xA41C};
-constexpr LXIID kSessionObjectProtocolA473{0xA473};
-constexpr LXIID kSessionObjectProtocolA428{0xA428};
-constexpr LXIID kSessionObjectProtocol1330D{0x1330D};
-constexpr LXIID kSessionObjectProtocol18001{0x18001};
-constexpr LXIID kSessionObjectProtocolA284{0xA284};
-constexpr LXIID kSharedProtocol244{0x244};
-constexpr LXIID kRelatedObjectProtocol218{0x218};
-constexpr LXIID kRelatedObjectProtocol13510{0x13510};
-constexpr LXIID kRelatedObjectProtocolBF0C{0xBF0C};
-constexpr LXIID kOwningObjectProtocol13526{0x13526};
-constexpr LXIID kOwningObjectProtocolA422{0xA422};
-constexpr LXIID kDocObjectProtocolBF07{0xBF07};
-constexpr LXIID kWritingWidgetProtocolA292{0xA292};
-
+// The observer listens on every protocol on which its subjects may announce a change to what the view shows,
+// and handles only the session's text check itself; the rest is for its subclasses. Most of these protocols
+// are the host's own numbers, with no meaning that the observer relies on: a row says only where the subject
+// comes from and how the observer attaches to it.
 const Row kRows[] = {
     {Source::kStory, ITextModel::kIID, kRegular},
-    {Source::kStory, kStoryProtocolA42D, kRegular},
-    {Source::kStory, kStoryProtocolBB23, kRegular},
-    {Source::kStory, kStoryProtocolBB22, kRegular},
-    {Source::kStory, kStoryProtocolA421, kRegularAndLazy},
-    {Source::kStory, kStoryProtocolA2A6, kLazy},
-    {Source::kStory, kStoryProtocolA2A7, kLazy},
-    {Source::kStory, kStoryProtocolA41D, kLazy},
-    {Source::kStory, kStoryProtocolB66E, kRegular},
-    {Source::kStory, kStoryProtocolB66F, kRegular},
-    {Source::kSessionObject, kSessionObjectProtocolA41C, kRegular, /*testedPlain=*/true},
-    {Source::kSessionObject, kSessionObjectProtocolA473, kPlain},
-    {Source::kSessionObject, kSessionObjectProtocolA428, kPlain},
+    {Source::kStory, LXIID{0xA42D}, kRegular},
+    {Source::kStory, LXIID{0xBB23}, kRegular},
+    {Source::kStory, LXIID{0xBB22}, kRegular},
+    {Source::kStory, LXIID{0xA421}, kRegularAndLazy},
+    {Source::kStory, LXIID{0xA2A6}, kLazy},
+    {Source::kStory, LXIID{0xA2A7}, kLazy},
+    {Source::kStory, LXIID{0xA41D}, kLazy},
+    {Source::kStory, LXIID{0xB66E}, kRegular},
+    {Source::kStory, LXIID{0xB66F}, kRegular},
+    {Source::kSessionObject, LXIID{0xA41C}, kRegular, /*testedPlain=*/true},
+    {Source::kSessionObject, LXIID{0xA473}, kPlain},
+    {Source::kSessionObject, LXIID{0xA428}, kPlain},
     {Source::kSession, ISessionTextCheck::kIID, kPlain},
-    {Source::kSessionObject, kSessionObjectProtocol1330D, kRegular},
-    {Source::kSessionObject, kSessionObjectProtocol18001, kRegular, false, /*needsOwner=*/true},
-    {Source::kSessionObject, kSessionObjectProtocolA284, kPlain, false, true},
-    {Source::kSessionObject, kSharedProtocol244, kRegular, false, true},
-    {Source::kRelated, kSharedProtocol244, kRegular, false, true},
-    {Source::kRelated, kRelatedObjectProtocol218, kPlain, false, true},
-    {Source::kRelated, kRelatedObjectProtocol13510, kRegular, true, true},
-    {Source::kOwner, kOwningObjectProtocol13526, kRegular, true, true},
-    {Source::kOwner, kOwningObjectProtocolA422, kRegular, false, true},
-    {Source::kDocObject, kDocObjectProtocolBF07, kRegular, true, true},
-    {Source::kRelated, kRelatedObjectProtocolBF0C, kRegular, false, true},
-    {Source::kOwnBoss, kWritingWidgetProtocolA292, kRegular},
+    {Source::kSessionObject, LXIID{0x1330D}, kRegular},
+    {Source::kSessionObject, LXIID{0x18001}, kRegular, false, /*needsOwner=*/true},
+    {Source::kSessionObject, LXIID{0xA284}, kPlain, false, true},
+    {Source::kSessionObject, LXIID{0x244}, kRegular, false, true},
+    {Source::kWorkspace, LXIID{0x244}, kRegular, false, true},
+    // Styles of the ordinary kind that the workspace has added, removed or changed.
+    {Source::kWorkspace, kOrdinaryStyleKindIID, kPlain, false, true},
+    {Source::kWorkspace, LXIID{0x13510}, kRegular, true, true},
+    {Source::kOwner, LXIID{0x13526}, kRegular, true, true},
+    {Source::kOwner, LXIID{0xA422}, kRegular, false, true},
+    {Source::kDocObject, LXIID{0xBF07}, kRegular, true, true},
+    {Source::kWorkspace, LXIID{0xBF0C}, kRegular, false, true},
+    {Source::kOwnBoss, LXIID{0xA292}, kRegular},
 };
 
 bool16 IsAttached(const ISubject* subject, const Row& row, const IObserver* observer)
@@ -126,7 +106,7 @@ struct BaseWritingObserver::Subjects {
     bool hasOwner = false;
     InterfacePtr<ISubject> sessionObject;
     InterfacePtr<ISubject> session;
-    InterfacePtr<ISubject> related;
+    InterfacePtr<ISubject> workspace;
     InterfacePtr<ISubject> owner;
     InterfacePtr<ISubject> docObject;
     InterfacePtr<ISubject> ownBoss;
@@ -136,7 +116,7 @@ struct BaseWritingObserver::Subjects {
         switch (source) {
         case Source::kSessionObject: return sessionObject;
         case Source::kSession: return session;
-        case Source::kRelated: return related;
+        case Source::kWorkspace: return workspace;
         case Source::kOwner: return owner;
         case Source::kDocObject: return docObject;
         case Source::kOwnBoss: return ownBoss;
@@ -188,7 +168,7 @@ BaseWritingObserver::Subjects BaseWritingObserver::CollectSubjects() const
     subjects.sessionObject = InterfacePtr<ISubject>{GetExecutionContextSession()->GetSessionObject()};
     subjects.session = InterfacePtr<ISubject>{GetExecutionContextSession()};
     if (InterfacePtr<IWidgetOwner> widgetOwner{owner})
-        subjects.related = InterfacePtr<ISubject>{
+        subjects.workspace = InterfacePtr<ISubject>{
             Instantiate<ILXUnknown>(widgetOwner->GetRelatedRef(), IWorkspaceObject::kIID)};
     subjects.owner = InterfacePtr<ISubject>{owner};
     if (const auto utils = UtilsBoss::QueryUtils<IDocObjectUtils>(); utils && owner)
@@ -245,7 +225,7 @@ void BaseWritingObserver::Compose(int32 start, int32 end, const ClassID&)
     if (line < 0)
         return;
     if (InterfacePtr<ILineComposer> composer{this})
-        composer->Recompose(storyRef ? storyRef->GetStoryRef() : UIDRef::gNull, line, start, end, 0, 0, 0,
-                            nullptr);
+        composer->Recompose(storyRef ? storyRef->GetStoryRef() : UIDRef::gNull, line, start, end, /*flags=*/0,
+                            /*options=*/0, /*reserved=*/0, /*data=*/nullptr);
     lines->RefreshView(/*scroll=*/false);
 }

@@ -5,6 +5,7 @@
 #include "platform/host/text/GalleyData.h"
 #include "platform/host/text/StoryView.h"
 #include "platform/toolkit/PanelControlData.h"
+#include "platform/toolkit/WidgetUtils.h"
 
 namespace {
 
@@ -20,12 +21,6 @@ constexpr LXReal kBottomInset = 12;
 LXPoint Truncated(const LXPoint& point)
 {
     return {std::trunc(point.x), std::trunc(point.y)};
-}
-
-ILXUnknown* ParentOf(const ILXUnknown* widget)
-{
-    const InterfacePtr<IWidgetParent> link{widget};
-    return link ? link->GetParent() : nullptr;
 }
 
 InterfacePtr<ILXUnknown> QueryWidgetBelow(const ILXUnknown* widget, WidgetID id, LXIID iid)
@@ -79,7 +74,7 @@ LXRect CWritingPanorama::GetBounds() const
 LXPoint CWritingPanorama::ScrollTo_neg(const LXPoint& position, bool16 update, HRGN region)
 {
     const LXPoint whole = Truncated(position);
-    if (const auto sibling = QuerySibling(ParentOf(this)))
+    if (const auto sibling = QuerySibling(GetParentWidget(this)))
         sibling->ScrollTo_neg({0, whole.y}, update, region);
     return CPanorama::ScrollTo_neg(whole, update, region);
 }
@@ -87,7 +82,7 @@ LXPoint CWritingPanorama::ScrollTo_neg(const LXPoint& position, bool16 update, H
 LXPoint CWritingPanorama::ScrollBy(const LXPoint& delta, bool16 update, HRGN region)
 {
     const LXReal dy = std::trunc(delta.y);
-    if (const auto sibling = QuerySibling(ParentOf(ParentOf(this))))
+    if (const auto sibling = QuerySibling(GetParentWidget(GetParentWidget(this))))
         sibling->ScrollBy({0, dy}, update, region);
 
     // Past the bottom the view goes no further down, and stays where it is: the base would pull it back.
@@ -158,7 +153,8 @@ LXPoint CWritingPanorama::ConstrainBy(const LXPoint& delta) const
 
 InterfacePtr<ITextLines> CWritingPanorama::QueryTextLines() const
 {
-    if (auto lines = Typed<ITextLines>(QueryWidgetBelow(ParentOf(this), kStoryTextWidgetID, ITextLines::kIID)))
+    if (auto lines =
+            Typed<ITextLines>(QueryWidgetBelow(GetParentWidget(this), kStoryTextWidgetID, ITextLines::kIID)))
         return lines;
     return InterfacePtr<ITextLines>{this};
 }

@@ -8,6 +8,8 @@ class ISnapTo;
 
 /// The boss class of a layout view.
 inline constexpr ClassID kLayoutViewBoss{0x1D003};
+/// The widget ID of a layout view.
+inline constexpr WidgetID kLayoutViewWidgetID{0x1D003};
 
 /// What a layout view shows.
 class ILayoutData : public ILXUnknown {

@@ -29,6 +29,10 @@ public:
 /// The IPanelDetailController for the rows of a panel's list box.
 inline constexpr LXIID kListBoxDetailControllerIID{0x628};
 
+/// One of the host's widgets has a companion outside its panel, which must not be left showing alone.
+inline constexpr WidgetID kAccompaniedWidgetID{16435};
+inline constexpr WidgetID kCompanionWidgetID{16403};
+
 /// The groups of controls in a panel that the user can show and hide one by one.
 class IControlSets : public ILXUnknown {
 public:

@@ -13,6 +13,8 @@ inline constexpr ClassID kGrabberTrackerKind{0x1D025};
 inline constexpr ClassID kStoryToolClass{0xBB1D};
 /// Its presence on the session sends Option+Shift clicks in a story view to the tool.
 inline constexpr LXIID kToolClickMarkerIID{0xBB19};
+/// The ID under which a story view's boss carries the observer that follows the highlight of its selection.
+inline constexpr LXIID kHiliteObserverIID{0x1D03A};
 
 // The further interfaces of a story text view's boss, beside its ITextLines.
 

@@ -90,11 +90,11 @@ struct ManagedSizes : CLXUnknown<IPanelSizeUtils> {
 
 TEST_F(DetailLevels, TheHostHasItsSayOnSizeAndOnACompanionWidget)
 {
-    constexpr WidgetID kCompanionID{16403};
-    const auto outer = Build(
-        {.boss = kPanelBoss, .children = {{.boss = kPanelBoss}, {.boss = kPanelBoss, .id = kCompanionID}}});
+    const auto outer =
+        Build({.boss = kPanelBoss,
+               .children = {{.boss = kPanelBoss}, {.boss = kPanelBoss, .id = kCompanionWidgetID}}});
     Peek<IPanelControlData>(ChildrenOf(outer).front())->AddWidget(panel);
-    Peek<IPanelControlData>(panel)->AddWidget(Build(Child(16435)));
+    Peek<IPanelControlData>(panel)->AddWidget(Build(Child(kAccompaniedWidgetID.Get())));
     Put<ManagedSizes>(Utilities());
 
     auto* levels = Give<SetsPanelDetailController>();
@@ -102,7 +102,7 @@ TEST_F(DetailLevels, TheHostHasItsSayOnSizeAndOnACompanionWidget)
     EXPECT_EQ(PanelSize(), LXPoint(200, 40));
     levels->ShowDetailLevel(0);
     EXPECT_EQ(PanelSize(), LXPoint(180, 40));
-    EXPECT_FALSE(FindDescendant(outer, kCompanionID)->IsVisible());
+    EXPECT_FALSE(FindDescendant(outer, kCompanionWidgetID)->IsVisible());
 }
 
 TEST_F(DetailLevels, LineUpFromTheLeft)

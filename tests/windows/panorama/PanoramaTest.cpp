@@ -1,4 +1,5 @@
 #include "platform/host/ControlData.h"
+#include "platform/host/layout/LayoutData.h"
 #include "platform/toolkit/Nodes.h"
 #include "platform/toolkit/PanelControlData.h"
 #include "sample/windows/Presentations.h"
@@ -82,7 +83,7 @@ TEST_F(Panorama, ScrollsByWholePixels)
     EXPECT_TRUE(LooksRight());
 
     panorama->ScrollTo_neg(kZeroPoint);
-    view->SetWidgetID(WidgetID{118787});
+    view->SetWidgetID(kLayoutViewWidgetID);
     SurfaceOf(view).SetResolutionScale(1.5);
     panorama->ScrollBy({3, -3});
     EXPECT_EQ(TopLeft(), LXPoint(4, -2)) << "the layout view takes even steps at this resolution";
