@@ -120,6 +120,73 @@ bool IsOnHeading(ITextLines* lines, int32 story, int32 line)
            lines->GetLineDescription(story, 0, /*compose=*/true).kind == LineDescription::kStoryHeadingLine;
 }
 
+/// Where a press falls among the stories' lines, and the text there.
+struct Press {
+    int32 story = -1;
+    int32 line = -1;
+    int32 position = -1;
+    /// Both null when the press is on no text.
+    InterfacePtr<ITextModel> model;
+    const RunDescription* run = nullptr;
+
+    bool IsOnText() const { return story >= 0 && position >= 0; }
+};
+
+Press PressAt(const LXPoint& point, ITextLines* lines, ILineRuns* runs)
+{
+    Press press;
+    press.story = lines ? HitTestStoryLine(point, lines, runs, press.line, press.position) : -1;
+    if (!press.IsOnText())
+        return press;
+
+    press.model = Instantiate<ITextModel>(lines->GetStoryRef(press.story));
+    MoveStrandToLine(lines, press.model, press.story, press.line);
+    press.run = runs ? runs->GetRunDescription(press.story, press.line, press.position) : nullptr;
+    return press;
+}
+
+/// A special press goes to the tracker that the registry has for the tool, and not to a text tracker.
+bool IsSpecialPress(const ILXUnknown* widget, ITextLines* lines, const Press& press)
+{
+    if (press.IsOnText() && (IsSpecialRun(press.run) ||
+                             IsSpecialClick(widget, press.model, press.story, press.line, press.position)))
+        return true;
+    return IsOnHeading(lines, press.story, press.line);
+}
+
+/// Whether a multiple click has strayed too far from its first press to count as one.
+bool StraysFromFirstPress(const LXPoint& point, const LXPoint& firstPress)
+{
+    return std::abs(point.x - firstPress.x) > kMultipleClickSlop ||
+           std::abs(point.y - firstPress.y) > kMultipleClickSlop;
+}
+
+/// A view that gains key focus for a click becomes the active one of its window. For any tracker but a text
+/// tracker, a selection of anything but text is cleared first, and the text selection is then put at the start
+/// of the widget's story, with the handler as the target of typing. False for a view that shows no story.
+bool ActivateForTracker(IControlView* view, const ITracker* tracker, IEventHandler* handler)
+{
+    const InterfacePtr<ITextLines> lines{view};
+    if (lines && (lines->GetStoryCount() <= 0 || !lines->GetStoryRef(0).dataBase))
+        return false;
+
+    if (GetClass(tracker) == kTextTrackerBoss) {
+        view->WindowActivated();
+        return true;
+    }
+
+    const auto selection = QueryActiveSelection();
+    if (selection && !HasInterface(selection, ITextSelectionSuite::kIID))
+        selection->DeselectAll(nullptr);
+    view->WindowActivated();
+    if (const InterfacePtr<ITextSelectionSuite> suite{selection}) {
+        suite->SetTargetEventHandler(handler);
+        const InterfacePtr<IWidgetStoryRef> story{view};
+        suite->SetTextSelection({0, 0}, story ? story->GetStoryRef() : UIDRef{}, /*flags=*/0);
+    }
+    return true;
+}
+
 /// The text index at which a text tracker's press falls, for its text focus.
 int32 TextIndexOfPress(ITextLines* lines, ILineRuns* runs, const RunDescription* run, int32 position,
                        ITextModel* model)
@@ -140,6 +207,28 @@ int32 TextIndexOfPress(ITextLines* lines, ILineRuns* runs, const RunDescription*
     if (model)
         model->FindTextIndex(anchor->GetAnchorUID(), anchor->GetAnchorOffset(), &index, nullptr);
     return index;
+}
+
+/// Commits a story editor that asks for it, and makes the story current and the target of typing.
+void SwitchToStory(ITextLines* lines, int32 story)
+{
+    const auto edits = UtilsBoss::QueryUtils<IStoryEditUtils>();
+    const auto policy = UtilsBoss::QueryUtils<IStoryEditPolicy>();
+    const bool editing = edits && edits->GetEditRange() != std::pair{-1, -1};
+    if (editing && policy &&
+        policy->CheckStorySwitch(/*start=*/-1, /*end=*/-1, /*flags=*/0) ==
+            IStoryEditPolicy::kSwitchCommitting) {
+        if (const auto editor = edits->QueryActiveEditor())
+            editor->CommitEdit();
+    }
+    if (const InterfacePtr<IStoryViewSync> sync{lines})
+        sync->SyncSelection();
+    lines->SetCurrentStory(story);
+    if (const auto targets = UtilsBoss::QueryUtils<ITextTargetUtils>()) {
+        const UIDRef storyRef = lines->GetStoryRef(story);
+        targets->SetTargetStory(/*view=*/nullptr, /*presentation=*/nullptr, storyRef.dataBase, storyRef.uid,
+                                /*flags=*/0, /*options=*/0);
+    }
 }
 
 /// A new text tracker, whose text focus is at the press in the story, if any.
@@ -388,32 +477,14 @@ bool16 BaseWritingEventHandler::BeginTracking(IEvent* event)
     const bool gainsFocus = focus && focus->GetKeyFocusHandler() != self;
     if (focus && !focus->RequestKeyFocus(self, /*askHolder=*/true))
         return false;
-
-    if (const InterfacePtr<IControlView> view{this}; gainsFocus && view) {
-        const InterfacePtr<ITextLines> lines{this};
-        if (lines && (lines->GetStoryCount() <= 0 || !lines->GetStoryRef(0).dataBase))
-            return false;
-
-        if (GetClass(tracker) != kTextTrackerBoss) {
-            const auto selection = QueryActiveSelection();
-            if (selection && !HasInterface(selection, ITextSelectionSuite::kIID))
-                selection->DeselectAll(nullptr);
-            view->WindowActivated();
-            if (const InterfacePtr<ITextSelectionSuite> suite{selection}) {
-                suite->SetTargetEventHandler(self);
-                const InterfacePtr<IWidgetStoryRef> story{view};
-                suite->SetTextSelection({0, 0}, story ? story->GetStoryRef() : UIDRef{}, /*flags=*/0);
-            }
-        } else {
-            view->WindowActivated();
-        }
-    }
+    if (const InterfacePtr<IControlView> view{this};
+        gainsFocus && view && !ActivateForTracker(view, tracker, self))
+        return false;
 
     const LXPoint point{event->GetGlobalPoint()};
     if (event->GetType() == IEvent::kLButtonDn) {
         fSingleClickPoint = point;
-    } else if (std::abs(point.x - fSingleClickPoint.x) > kMultipleClickSlop ||
-               std::abs(point.y - fSingleClickPoint.y) > kMultipleClickSlop) {
+    } else if (StraysFromFirstPress(point, fSingleClickPoint)) {
         tracker->AbortTracking(event);
         return true;
     }
@@ -443,29 +514,15 @@ InterfacePtr<ITracker> BaseWritingEventHandler::QueryTracker(IEvent* event)
 
     const InterfacePtr<ITextLines> lines{this};
     const InterfacePtr<ILineRuns> runs{this};
-    int32 line = -1;
-    int32 position = -1;
-    const int32 story = lines ? HitTestStoryLine(ContentPointOf(view, event), lines, runs, line, position) : -1;
-
-    bool special = false;
-    const RunDescription* run = nullptr;
-    InterfacePtr<ITextModel> model;
-    if (story >= 0 && position >= 0) {
-        model = Instantiate<ITextModel>(lines->GetStoryRef(story));
-        MoveStrandToLine(lines, model, story, line);
-        run = runs ? runs->GetRunDescription(story, line, position) : nullptr;
-        InstallTracker(event, model, run, widgetClass, toolClass);
-        special = IsSpecialRun(run) || IsSpecialClick(this, model, story, line, position);
-    } else {
-        InstallTracker(event, nullptr, nullptr, widgetClass, toolClass);
-    }
-    special = special || IsOnHeading(lines, story, line);
+    Press press = PressAt(ContentPointOf(view, event), lines, runs);
+    InstallTracker(event, press.model, press.run, widgetClass, toolClass);
+    const bool special = IsSpecialPress(this, lines, press);
 
     if (!special)
         UnfoldFirstFoldedStory(lines, view);
     if (toolClass == kStoryToolClass || IsToolClick(event) || special)
         return setUp(registry ? registry->QueryTracker(widgetClass, toolClass) : nullptr);
-    return setUp(NewTextTracker(lines, runs, story, run, position, std::move(model)));
+    return setUp(NewTextTracker(lines, runs, press.story, press.run, press.position, std::move(press.model)));
 }
 
 int32 HitTestStoryLine(const LXPoint& point, ITextLines* lines, ILineRuns* runs, int32& line, int32& position)
@@ -476,25 +533,8 @@ int32 HitTestStoryLine(const LXPoint& point, ITextLines* lines, ILineRuns* runs,
     if (story < 0)
         return -1;
 
-    if (story != lines->GetCurrentStory()) {
-        const auto edits = UtilsBoss::QueryUtils<IStoryEditUtils>();
-        const auto policy = UtilsBoss::QueryUtils<IStoryEditPolicy>();
-        const bool editing = edits && edits->GetEditRange() != std::pair{-1, -1};
-        if (editing && policy &&
-            policy->CheckStorySwitch(/*start=*/-1, /*end=*/-1, /*flags=*/0) ==
-                IStoryEditPolicy::kSwitchCommitting) {
-            if (const auto editor = edits->QueryActiveEditor())
-                editor->CommitEdit();
-        }
-        if (const InterfacePtr<IStoryViewSync> sync{lines})
-            sync->SyncSelection();
-        lines->SetCurrentStory(story);
-        if (const auto targets = UtilsBoss::QueryUtils<ITextTargetUtils>()) {
-            const UIDRef storyRef = lines->GetStoryRef(story);
-            targets->SetTargetStory(/*view=*/nullptr, /*presentation=*/nullptr, storyRef.dataBase, storyRef.uid,
-                                    /*flags=*/0, /*options=*/0);
-        }
-    }
+    if (story != lines->GetCurrentStory())
+        SwitchToStory(lines, story);
 
     if (!runs)
         return story;

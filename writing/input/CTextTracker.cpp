@@ -68,6 +68,15 @@ int16 LeanOf(const RangeData& range)
     return range.lean == RangeData::kLeanBack ? RangeData::kLeanBack : RangeData::kLeanForward;
 }
 
+/// The text index nearest to x on a line of the current story, with x moved to it and the caret's lean there;
+/// -1 outside the lines.
+int32 IndexInLine(const ITextLines* lines, int32 line, LXReal& x, int16& lean)
+{
+    int32 position = -1;
+    lean = lines->HitTestInLine(line, x, position);
+    return position < 0 ? -1 : lines->GetLineStart(line) + position;
+}
+
 /// The target's selection, which may differ from the one that was asked for.
 void ReadTargetRange(int32& start, int32& end)
 {
@@ -128,32 +137,19 @@ bool16 CTextTracker::TrackSingleClick(IEvent* event)
 
     LXPoint point;
     GlobalToPasteboard(event->GetGlobalPoint(), point);
-    if (const InterfacePtr<ICollapseAreas> areas{fControlView}) {
-        if (const int32 area = areas->HitTest(point); area >= 0) {
-            fCollapseHit = static_cast<int16>(area);
-            fCollapseIndex = PointInLineCollapseArea(area, 0, point) ? area : -1;
-            return true;
-        }
-    }
+    if (HitsCollapseArea(point, /*onCollapseLineOnly=*/true))
+        return true;
 
     const InterfacePtr<ITextLines> lines{fControlView};
     if (!lines)
         return true;
-    // Only a click in another story starts the selection afresh; in the same one, Shift extends it.
-    if (const int32 story = lines->GetStoryAtY(point.y, /*nearest=*/true);
-        story >= 0 && story != lines->GetCurrentStory()) {
-        lines->SetCurrentStory(story);
-        if (const auto suite = QueryViewSelectionInterface<ITextSelectionSuite>(fControlView))
-            suite->SetTextSelection({0, 0}, lines->GetStoryRef(story), /*flags=*/0);
-        if (const InterfacePtr<IStoryViewSync> sync{fControlView})
-            sync->SyncSelection();
-    }
+    StartInStoryAt(lines, point);
     const int32 story = lines->GetCurrentStory();
     if (story < 0 || lines->IsStoryBlocked(story))
         return true;
 
     int32 line = -1;
-    int32 index = IndexAtPoint(lines, point, &line);
+    const int32 index = IndexAtPoint(lines, point, &line);
     if (index < 0) {
         // Nor is anything selected at the end.
         fSelStart = fSelEnd = -1;
@@ -162,27 +158,62 @@ bool16 CTextTracker::TrackSingleClick(IEvent* event)
 
     const bool extends = event->ShiftKeyDown() && !event->CmdKeyDown() && !event->OptionAltKeyDown();
     const auto navigation = QueryViewSelectionInterface<SVTextNavigationSuite>(fControlView);
-    if (extends && navigation) {
-        navigation->SetCaret(index, RangeData::Lean(fLean));
-        bool16 leanIsUnset = false;
-        const RangeData selection = navigation->GetSelection(leanIsUnset);
-        ReadTargetRange(fSelStart, fSelEnd);
-        // The click has moved one end of the selection; the other one stays where it is, also when the click
-        // was before it.
-        fAnchor = selection.start == index ? selection.end : selection.start;
-        if (!leanIsUnset)
-            fLean = LeanOf(selection);
-    } else {
-        const int32 position = index - lines->GetLineStart(line);
-        if (fLean == RangeData::kLeanBack && position > 0 && IsLeanBackPosition(lines, line, index)) {
-            fLean = RangeData::kLeanForward;
-            --index;
-        }
-        fSelStart = fSelEnd = fAnchor = index;
-        SetSelection_(index, index, SVTextNavigationSuite::kEitherEnd);
-    }
+    if (extends && navigation)
+        ExtendSelectionTo(navigation, index);
+    else
+        PlaceCaretAt(lines, line, index);
     fLastExtendIndex = fAnchor;
     return true;
+}
+
+bool CTextTracker::HitsCollapseArea(const LXPoint& point, bool onCollapseLineOnly)
+{
+    const InterfacePtr<ICollapseAreas> areas{fControlView};
+    const int32 area = areas ? areas->HitTest(point) : -1;
+    if (area < 0)
+        return false;
+
+    fCollapseHit = static_cast<int16>(area);
+    fCollapseIndex = !onCollapseLineOnly || PointInLineCollapseArea(area, 0, point) ? area : -1;
+    return true;
+}
+
+// Only a click in another story starts the selection afresh; in the same one, Shift extends it.
+void CTextTracker::StartInStoryAt(ITextLines* lines, const LXPoint& point)
+{
+    const int32 story = lines->GetStoryAtY(point.y, /*nearest=*/true);
+    if (story < 0 || story == lines->GetCurrentStory())
+        return;
+
+    lines->SetCurrentStory(story);
+    if (const auto suite = QueryViewSelectionInterface<ITextSelectionSuite>(fControlView))
+        suite->SetTextSelection({0, 0}, lines->GetStoryRef(story), /*flags=*/0);
+    if (const InterfacePtr<IStoryViewSync> sync{fControlView})
+        sync->SyncSelection();
+}
+
+void CTextTracker::ExtendSelectionTo(SVTextNavigationSuite* navigation, int32 index)
+{
+    navigation->SetCaret(index, RangeData::Lean(fLean));
+    bool16 leanIsUnset = false;
+    const RangeData selection = navigation->GetSelection(leanIsUnset);
+    ReadTargetRange(fSelStart, fSelEnd);
+    // The click has moved one end of the selection; the other one stays where it is, also when the click was
+    // before it.
+    fAnchor = selection.start == index ? selection.end : selection.start;
+    if (!leanIsUnset)
+        fLean = LeanOf(selection);
+}
+
+void CTextTracker::PlaceCaretAt(ITextLines* lines, int32 line, int32 index)
+{
+    const int32 position = index - lines->GetLineStart(line);
+    if (fLean == RangeData::kLeanBack && position > 0 && IsLeanBackPosition(lines, line, index)) {
+        fLean = RangeData::kLeanForward;
+        --index;
+    }
+    fSelStart = fSelEnd = fAnchor = index;
+    SetSelection_(index, index, SVTextNavigationSuite::kEitherEnd);
 }
 
 bool16 CTextTracker::TrackDoubleClick(IEvent* event)
@@ -193,13 +224,8 @@ bool16 CTextTracker::TrackDoubleClick(IEvent* event)
     if (!fControlView)
         return SetupLargerSelection(point, SVTextNavigationSuite::kWord);
 
-    if (const InterfacePtr<ICollapseAreas> areas{fControlView}) {
-        if (const int32 area = areas->HitTest(point); area >= 0) {
-            fCollapseHit = static_cast<int16>(area);
-            fCollapseIndex = area;
-            return true;
-        }
-    }
+    if (HitsCollapseArea(point, /*onCollapseLineOnly=*/false))
+        return true;
     const InterfacePtr<ITextLines> lines{fControlView};
     if (lines && lines->GetCurrentStory() >= 0 && lines->IsStoryBlocked(lines->GetCurrentStory()))
         return true;
@@ -265,9 +291,7 @@ int32 CTextTracker::IndexAtPoint(ITextLines* lines, const LXPoint& point, int32*
     std::pair<UID, UID> changes;
     lines->GetClickRange(&fClickRangeFirst, &fClickRangeSecond, &changes);
     LXReal x = point.x;
-    int32 position = -1;
-    fLean = lines->HitTestInLine(line, x, position);
-    return position < 0 ? -1 : lines->GetLineStart(line) + position;
+    return IndexInLine(lines, line, x, fLean);
 }
 
 void CTextTracker::ContinueTracking(const LXPoint& point, bool16 moved)
@@ -282,20 +306,28 @@ void CTextTracker::ContinueTracking(const LXPoint& point, bool16 moved)
         return;
     // Lines and paragraphs are taken from the start of the line.
     LXReal x = fClickCount == 3 || fClickCount == 4 ? 0 : point.x;
-    int32 position = -1;
-    const int16 lean = lines->HitTestInLine(line, x, position);
-    if (position < 0)
+    int16 lean = RangeData::kLeanForward;
+    int32 index = IndexInLine(lines, line, x, lean);
+    if (index < 0)
         return;
-    int32 index = lines->GetLineStart(line) + position;
+    if (fClickCount >= 2 && fClickCount <= 4)
+        index = UnitEndAt(navigation, index);
 
-    if (fClickCount >= 2 && fClickCount <= 4) {
-        int32 end = index;
-        const int32 start = navigation->GetUnitRange(SVTextNavigationSuite::Units(fClickCount), index, end);
-        const bool beforeClickedUnit = end < fUnitEnd;
-        fAnchor = beforeClickedUnit ? fUnitEnd : fUnitStart;
-        index = beforeClickedUnit ? start : end;
-    }
+    MoveEndTo(line, x, index, lean);
+    SetSelection_(fSelStart, fSelEnd, SVTextNavigationSuite::kEitherEnd);
+}
 
+int32 CTextTracker::UnitEndAt(SVTextNavigationSuite* navigation, int32 index)
+{
+    int32 end = index;
+    const int32 start = navigation->GetUnitRange(SVTextNavigationSuite::Units(fClickCount), index, end);
+    const bool beforeClickedUnit = end < fUnitEnd;
+    fAnchor = beforeClickedUnit ? fUnitEnd : fUnitStart;
+    return beforeClickedUnit ? start : end;
+}
+
+void CTextTracker::MoveEndTo(int32 line, LXReal x, int32 index, int16 lean)
+{
     if (fAnchor == -1) {
         fAnchor = fSelStart = fSelEnd = index;
         fLean = lean;
@@ -321,7 +353,6 @@ void CTextTracker::ContinueTracking(const LXPoint& point, bool16 moved)
         ExtendToDeletedType(line, x, index, /*clear=*/true);
         fSelStart = fSelEnd = fAnchor;
     }
-    SetSelection_(fSelStart, fSelEnd, SVTextNavigationSuite::kEitherEnd);
 }
 
 void CTextTracker::ExtendToDeletedType(int32 line, LXReal x, int32 index, int16 clear)
@@ -342,7 +373,11 @@ void CTextTracker::ExtendToDeletedType(int32 line, LXReal x, int32 index, int16 
         fLastExtendIndex = index;
         return;
     }
+    TrackRunUnderEnd(lines, runs, line, x, index);
+}
 
+void CTextTracker::TrackRunUnderEnd(ITextLines* lines, ILineRuns* runs, int32 line, LXReal x, int32 index)
+{
     // The runs of a story's first line are looked for on the line after it, from its left edge on.
     const int32 story = lines->GetCurrentStory();
     if (line == 0 && lines->GetLastLine() > 0) {

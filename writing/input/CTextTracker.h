@@ -48,11 +48,26 @@ protected:
     virtual bool16 PointInLineCollapseArea(int32 collapseIndex, int32 line, const LXPoint& point);
 
 private:
+    /// Whether the point is on a story's collapse area, which is then the click's; a single click counts as on
+    /// the collapse line only when it is.
+    bool HitsCollapseArea(const LXPoint& point, bool onCollapseLineOnly);
+    /// Makes the story at the point current, with a caret at its start, when it is another one.
+    void StartInStoryAt(ITextLines* lines, const LXPoint& point);
+    /// Moves the end of the selection at the index there, for a Shift-click.
+    void ExtendSelectionTo(SVTextNavigationSuite* navigation, int32 index);
+    void PlaceCaretAt(ITextLines* lines, int32 line, int32 index);
     bool16 TrackUnitClick(IEvent* event, int32 clickCount, SVTextNavigationSuite::Units unit);
     /// Selects the unit of text under the point.
     bool16 SetupLargerSelection(const LXPoint& point, SVTextNavigationSuite::Units unit);
     /// Follows the moving end over runs of deleted text; with clear, forgets the run that it recorded.
     void ExtendToDeletedType(int32 line, LXReal x, int32 index, int16 clear);
+    /// The moving end of a unit selection: the far end of the unit at the index, away from the unit that was
+    /// clicked, which becomes the anchor.
+    int32 UnitEndAt(SVTextNavigationSuite* navigation, int32 index);
+    /// Moves the end of the selection to the index, or back to the anchor, following deleted text on the way.
+    void MoveEndTo(int32 line, LXReal x, int32 index, int16 lean);
+    /// Finds the run under the moving end, and follows the deleted text over it since the last step.
+    void TrackRunUnderEnd(ITextLines* lines, ILineRuns* runs, int32 line, LXReal x, int32 index);
     /// Records, keeps or forgets the run of deleted text for a drag step from the index last to the index
     /// reached, over the run under the moving end, which is at index.
     void FollowDeletedRun(ILineRuns* runs, int32 line, const RunDescription& under, int32 last, int32 reached,

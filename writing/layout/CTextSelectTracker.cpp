@@ -27,6 +27,18 @@ LXMatrix InnerToPasteboardOfFrameAt(ILXUnknown* textObject, int32 hit)
     return frame ? InnerToPasteboardMatrix(frame) : LXMatrix{};
 }
 
+/// The text cursor for the drag; in the text of a layout, under the matrix of the frame that was hit.
+CursorSpec TextCursorFor(IControlView* view, ILXUnknown* textObject, int32 hit)
+{
+    const bool inStoryView = HasInterface(view, ITextLines::kIID);
+    const LXMatrix matrix = inStoryView ? LXMatrix{} : InnerToPasteboardOfFrameAt(textObject, hit);
+    CursorSpec cursor;
+    InitTextCursorSpec(cursor);
+    if (const auto cursors = UtilsBoss::QueryUtils<ITextCursorUtils>())
+        cursors->GetTextCursor(matrix, cursor);
+    return cursor;
+}
+
 } // namespace
 
 InterfacePtr<ITextSelectTarget> QueryTextSelectTarget(IControlView* view)
@@ -81,13 +93,7 @@ bool16 CTextSelectTracker::DoBeginTracking(IEvent* event)
     if (!target)
         return false;
 
-    const bool inStoryView = HasInterface(fControlView, ITextLines::kIID);
-    const LXMatrix matrix = inStoryView ? LXMatrix{} : InnerToPasteboardOfFrameAt(textObject, hit);
-    CursorSpec cursor;
-    InitTextCursorSpec(cursor);
-    if (const auto cursors = UtilsBoss::QueryUtils<ITextCursorUtils>())
-        cursors->GetTextCursor(matrix, cursor);
-    ChangeModalCursor(cursor);
+    ChangeModalCursor(TextCursorFor(fControlView, textObject, hit));
 
     fTextTrackingRecord =
         target->BeginTextTracking(fControlView, point, textObject, hit, /*extend=*/event->ShiftKeyDown(), unit);

@@ -46,6 +46,13 @@ bool AllowsLineInvalidation(IControlView* view, const ITextHighlightMessage* cha
     return target && target->AllowsLineInvalidation(view, changed);
 }
 
+/// A caret blinks in a story that the view shows, unless the story is blocked or folded.
+void BlinkCaret(ITextLines* lines, ICaretState* caret, int32 story)
+{
+    if (caret && story != kNoStory && !lines->IsStoryBlocked(story) && !lines->IsStoryFolded(story))
+        caret->SetCaretState(ICaretState::kBlinking, 0);
+}
+
 int32 ChangeAt(const IDeletedTextUtils* utils, const ITextModel* model, const Verdanta::TextRange& range)
 {
     UID change;
@@ -118,24 +125,12 @@ void BaseTextSelectionHiliter::ChangeHighlighting(IControlView* view, ISelection
 
     const auto newModel = newRange.QueryModel();
     const auto oldModel = oldRange.QueryModel();
-    std::optional<int32> story;
-    if (newModel && AllowsLineInvalidation(view, change)) {
-        if (oldModel != newModel) {
-            view->Invalidate(nullptr);
-        } else {
-            story = StoryIndexOf(lines, newModel);
-            InvalidateChange(view, lines, change, *story);
-        }
-    }
-
+    const std::optional<int32> story = newModel && AllowsLineInvalidation(view, change)
+                                           ? RedrawChange(view, lines, change, oldModel, newModel)
+                                           : std::nullopt;
     if (newModel) {
-        if (newRange.GetRange().IsEmpty()) {
-            if (!story)
-                story = StoryIndexOf(lines, newModel);
-            const bool shown = *story != kNoStory;
-            if (caret && shown && !lines->IsStoryBlocked(*story) && !lines->IsStoryFolded(*story))
-                caret->SetCaretState(ICaretState::kBlinking, 0);
-        }
+        if (newRange.GetRange().IsEmpty())
+            BlinkCaret(lines, caret, story ? *story : StoryIndexOf(lines, newModel));
         if (!oldModel)
             ActivateDeactivateIMEContext(view, /*activate=*/1);
     } else if (oldModel) {
@@ -144,6 +139,20 @@ void BaseTextSelectionHiliter::ChangeHighlighting(IControlView* view, ISelection
 
     if (!sideArea.IsEmpty())
         UpdateSideArea(view, side, sideArea, oldRange, newRange);
+}
+
+std::optional<int32> BaseTextSelectionHiliter::RedrawChange(IControlView* view, ITextLines* lines,
+                                                            ITextHighlightMessage* change,
+                                                            const ITextModel* oldModel,
+                                                            const ITextModel* newModel)
+{
+    if (oldModel != newModel) {
+        view->Invalidate(nullptr);
+        return std::nullopt;
+    }
+    const int32 story = StoryIndexOf(lines, newModel);
+    InvalidateChange(view, lines, change, story);
+    return story;
 }
 
 void BaseTextSelectionHiliter::InvalidateChange(IControlView* view, ITextLines* lines,

@@ -24,6 +24,10 @@ public:
     virtual ~BaseTextSelectionHiliter();
 
 private:
+    /// Within one story, the lines of the change, and else the whole view. Answers the story's index when it
+    /// was looked for.
+    std::optional<int32> RedrawChange(IControlView* view, ITextLines* lines, ITextHighlightMessage* change,
+                                      const ITextModel* oldModel, const ITextModel* newModel);
     /// The lines that the change touched, or the whole view when it is not small.
     void InvalidateChange(IControlView* view, ITextLines* lines, ITextHighlightMessage* change, int32 story);
     /// Shows the mark of the deleted text at the selection in the side area anew when it changed.

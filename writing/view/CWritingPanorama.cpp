@@ -36,6 +36,17 @@ bool UsesAutoScrollInsets()
     return prefs && prefs->UsesAutoScrollInsets();
 }
 
+/// The part of the view's box outside which a drag scrolls.
+LXRect AutoScrollArea(const LXRect& box)
+{
+    LXRect inner = box;
+    if (UsesAutoScrollInsets() && inner.Height() > kLeastInsetHeight) {
+        inner.top += kTopInset;
+        inner.bottom -= kBottomInset;
+    }
+    return inner;
+}
+
 /// One axis of ConstrainBy: the step may reach the top and the bound, and no further.
 LXReal ConstrainStep(LXReal offset, LXReal step, LXReal bound)
 {
@@ -99,11 +110,7 @@ LXPoint CWritingPanorama::GetAutoScrollDelta(const LXPoint& point) const
         return kZeroPoint;
 
     const LXRect full = view->WindowToContentTransform(LXRect{view->GetBBox()});
-    LXRect inner = full;
-    if (UsesAutoScrollInsets() && inner.Height() > kLeastInsetHeight) {
-        inner.top += kTopInset;
-        inner.bottom -= kBottomInset;
-    }
+    const LXRect inner = AutoScrollArea(full);
     if (inner.PointIn(point))
         return kZeroPoint;
 
