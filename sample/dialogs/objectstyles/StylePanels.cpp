@@ -25,16 +25,37 @@ constexpr uint32 kFirstPanelID = 7000;
 constexpr Target kObject = IXPAttributeSuite::kTargetObject;
 constexpr Target kStroke{2};
 
+// Of the host's effects, by their numbers.
+constexpr int32 kDropShadowEffect = 1;
+constexpr int32 kBevelEmbossEffect = 2;
+constexpr int32 kInnerShadowEffect = 3;
+
 const StylePanelInfo kPanels[] = {
     {kCategoryTreeID, kGeneralPanelName, "General"},
     {kCategoryTreeID, kFillPanelName, "Fill", {ClassID::Named("FillColor"), ClassID::Named("FillTint")}},
     {kCategoryTreeID, "StrokePanelName", "Stroke", {ClassID::Named("Stroke")}},
     {kCategoryTreeID, "CornersPanelName", "Corners", {ClassID::Named("Corners")}},
     {kExtraCategoryTreeID, "ExportPanelName", "Export", {ClassID::Named("Export")}},
-    {kEffectsTreeID, kDropShadowPanelName, "Drop Shadow", {ClassID{0x1B938}}, kObject},
-    {kEffectsTreeID, kInnerShadowPanelName, "Inner Shadow", {ClassID{0x1B943}}, kObject},
-    {kEffectsTreeID, kBevelEmbossPanelName, "Bevel and Emboss", {ClassID{0x1B939}}, kObject},
-    {kEffectsTreeID, kDropShadowPanelName, "Drop Shadow", {ClassID{0x1B949}}, kStroke},
+    {kEffectsTreeID,
+     kDropShadowPanelName,
+     "Drop Shadow",
+     {EffectCategoryOf(kObject, kDropShadowEffect)},
+     kObject},
+    {kEffectsTreeID,
+     kInnerShadowPanelName,
+     "Inner Shadow",
+     {EffectCategoryOf(kObject, kInnerShadowEffect)},
+     kObject},
+    {kEffectsTreeID,
+     kBevelEmbossPanelName,
+     "Bevel and Emboss",
+     {EffectCategoryOf(kObject, kBevelEmbossEffect)},
+     kObject},
+    {kEffectsTreeID,
+     kDropShadowPanelName,
+     "Drop Shadow",
+     {EffectCategoryOf(kStroke, kDropShadowEffect)},
+     kStroke},
 };
 constexpr int32 kPanelCount = std::size(kPanels);
 
