@@ -21,7 +21,9 @@ using namespace standin;
 
 namespace sample {
 
-void DefineWidgets()
+namespace {
+
+void DefinePanelAndWindow()
 {
     DefineBoss(kPanelBoss)
         .Like(kWidgetBoss)
@@ -36,7 +38,10 @@ void DefineWidgets()
         .With<Window>()
         .With<WindowSurface>()
         .With<KeyFocusHandler>();
+}
 
+void DefineTextsAndButtons()
+{
     DefineBoss(kStaticTextBoss)
         .Like(kWidgetBoss)
         .With<CVDStaticTextView>()
@@ -58,7 +63,10 @@ void DefineWidgets()
         .With<KSTextControlData>()
         .With<TriStateData>()
         .With<KSTriStateControlEH>();
+}
 
+void DefineEditBox()
+{
     DefineBoss(kEditBoxBoss)
         .Like(kWidgetBoss)
         .With<CVDEditBoxView>()
@@ -66,6 +74,15 @@ void DefineWidgets()
         .With<CVDEditBoxAttributes>()
         .With<CVDEditBoxTextControlData>()
         .With<CVDEditBoxEventHandler>();
+}
+
+} // namespace
+
+void DefineWidgets()
+{
+    DefinePanelAndWindow();
+    DefineTextsAndButtons();
+    DefineEditBox();
 }
 
 Widget Label(const LXRect& frame, const LXString& text, WidgetID standsFor, ActionID action)

@@ -3,6 +3,7 @@
 #include "core/drawing/NonMarkingRVXGraphicsContext.h"
 #include "core/selection/CConcreteSelection.h"
 #include "platform/host/LayoutUtils.h"
+#include "platform/host/layout/ItemUtils.h"
 #include "platform/host/selection/SelectionUtils.h"
 #include "sprites/handles/CRectHandleShape.h"
 #include "sprites/handles/PathHandleShape.h"
@@ -161,6 +162,11 @@ void LayoutWindow::SelectPoints(const ILXUnknown* item, const R8Vector<PointSele
     const InterfacePtr<IPathPointSelection> selection{ItemSelectionOf(view)};
     selection->SetPointSelection(true);
     selection->SelectPoints({{GetUIDRef(item), points}}, /*keepItems=*/false);
+}
+
+LXRect BoundsOf(const ILXUnknown* item)
+{
+    return UtilsBoss::QueryUtils<IItemBoundsUtils>()->GetBounds(GetUIDRef(item), MatrixRecord{});
 }
 
 void DragWith(ClassID trackerBoss)

@@ -36,6 +36,15 @@ struct LayoutWindow {
     IPanorama* panorama;
 };
 
+/// The anchor of a point on an item's first path.
+constexpr PointSelector Anchor(int32 point)
+{
+    return {0, point, kAnchorPoint};
+}
+
+/// The item's bounding box on the pasteboard, as the host's bounds utility measures it.
+LXRect BoundsOf(const ILXUnknown* item);
+
 /// Chooses a tool whose presses begin a tracker of that boss class.
 void DragWith(ClassID trackerBoss);
 

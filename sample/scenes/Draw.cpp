@@ -1,4 +1,3 @@
-#include "platform/host/layout/ItemUtils.h"
 #include "sample/editing/RectangleTracker.h"
 #include "sample/layout/Layout.h"
 #include "sample/scenes/Scenes.h"
@@ -6,15 +5,6 @@
 #include "standin/host/tracking/Tracking.h"
 
 using namespace standin;
-
-namespace {
-
-LXRect BoundsOf(const ILXUnknown* item)
-{
-    return UtilsBoss::QueryUtils<IItemBoundsUtils>()->GetBounds(GetUIDRef(item), MatrixRecord{});
-}
-
-} // namespace
 
 void sample::PlayDraw(Stage& stage)
 {
@@ -40,7 +30,7 @@ void sample::PlayDraw(Stage& stage)
     Require(BoundsOf(last) == LXRect(230, 145, 290, 190), "the frame moves with the drag");
 
     const Node* first = layout.layer->Children().front();
-    layout.SelectPoints(first, {{0, 0, kAnchorPoint}});
+    layout.SelectPoints(first, {Anchor(0)});
     user.Drag(at(50, 50), at(30, 25));
     Require(Peek<IPathGeometry>(first)->GetPoint(0, 0).anchor == LXPoint(30, 25),
             "the corner follows the drag");

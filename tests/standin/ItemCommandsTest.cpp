@@ -11,11 +11,6 @@
 namespace {
 
 struct ItemCommands : HostTest {
-    static LXRect BoundsOf(const ILXUnknown* item)
-    {
-        return Peek<IItemGeometry>(item)->GetBoundingBox(InnerToPasteboardMatrix(item));
-    }
-
     static LXPoint AnchorOf(const ILXUnknown* item, int32 point)
     {
         return TransformInnerPointToPasteboard(item, Peek<IPathGeometry>(item)->GetPoint(0, point).anchor);

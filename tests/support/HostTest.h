@@ -53,6 +53,14 @@ Bytes BytesOf(auto... values)
     return stream.GetBytes();
 }
 
+/// The bytes that an object that moves itself, such as a node ID, writes.
+Bytes Written(const auto& object)
+{
+    MemoryStream stream;
+    object->Write(&stream);
+    return stream.GetBytes();
+}
+
 // How failed expectations show the host's values.
 void PrintTo(const WideString& text, std::ostream* out);
 void PrintTo(const LXString& text, std::ostream* out);

@@ -3,7 +3,6 @@
 
 #include "dialogs/base/CDialogController.h"
 #include "platform/host/ControlData.h"
-#include "platform/host/layout/ItemUtils.h"
 #include "platform/host/selection/SelectionUtils.h"
 #include "platform/host/text/TextSelection.h"
 #include "platform/host/tracking/Sprite.h"
@@ -32,11 +31,6 @@ namespace {
 /// With the selection tool, in a view of 400 by 300 at the zoom 1.
 struct SelectedItemDrag : DragTest {
     SelectedItemDrag() { OpenToolBox(); }
-
-    static LXRect BoundsOf(const ILXUnknown* item)
-    {
-        return UtilsBoss::QueryUtils<IItemBoundsUtils>()->GetBounds(GetUIDRef(item), MatrixRecord{});
-    }
 
     Node* frame = AddFrame(layout.layer, {100, 100, 200, 150});
 };

@@ -110,13 +110,6 @@ PersistentClass Plain(const char* name, Bytes filled, std::function<Object()> fr
             }};
 }
 
-Bytes Written(const NodeID& node)
-{
-    MemoryStream stream;
-    node->Write(&stream);
-    return stream.GetBytes();
-}
-
 /// For a node ID: blank() makes one that reads.
 PersistentClass OfNode(const char* name, const NodeID& filled, std::function<NodeID()> blank)
 {

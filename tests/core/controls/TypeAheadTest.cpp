@@ -57,7 +57,7 @@ TEST_F(TypeAhead, ComboBoxCompletesTheTextBeforeTheCaret)
 
     Listener choices{combo, IStringListControlData::kIID};
     user.Key(kVirtualReturnKey);
-    EXPECT_THAT(choices.Take(), ElementsAre(ClassID{0x775}));
+    EXPECT_THAT(choices.Take(), ElementsAre(kDropDownSelectionMsg));
 
     user.Key(kVirtualBackspaceKey);
     user.Key(kVirtualBackspaceKey);

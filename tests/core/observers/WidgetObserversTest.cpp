@@ -2,6 +2,7 @@
 #include "core/observers/CWidgetCreator.h"
 #include "core/observers/CWidgetObserver.h"
 #include "core/observers/ControlDataObservers.h"
+#include "platform/host/Panorama.h"
 #include "platform/toolkit/PanelControlData.h"
 #include "sample/FocusPanel.h"
 #include "standin/host/LayoutUtils.h"
@@ -41,8 +42,8 @@ struct NameObserver : CWidgetObserver {
     using CWidgetObserver::GetTriStateControlData;
     using CWidgetObserver::SetTextControlData;
 
-    void AutoAttach() override { AttachToWidget(kNameFieldID, LXIID{0x603}); }
-    void AutoDetach() override { DetachFromWidget(kNameFieldID, LXIID{0x603}); }
+    void AutoAttach() override { AttachToWidget(kNameFieldID, ITextControlData::kIID); }
+    void AutoDetach() override { DetachFromWidget(kNameFieldID, ITextControlData::kIID); }
     void Update(const ClassID&, ISubject*, const LXIID&, void*) override
     {
         SetTriStateControlData(kEmbedCheckBoxID, GetTextControlData(kNameFieldID).IsEmpty()
@@ -64,10 +65,10 @@ struct MessageLog : CObserver {
 
     void Update(const ClassID& change, ISubject*, const LXIID& protocol, void*) override
     {
-        heard.emplace_back(change.Get(), protocol.Get());
+        heard.emplace_back(change, protocol);
     }
 
-    std::vector<std::pair<uint32, uint32>> heard;
+    std::vector<std::pair<ClassID, LXIID>> heard;
 };
 
 TEST_F(WidgetObservers, ButtonObserverHearsItsOwnButtonWhileItShows)
@@ -87,7 +88,7 @@ TEST_F(WidgetObservers, StoredListAttachesItsObserversAndSkipsAllElse)
     for (const LXIID iid : {IControlView::kIID, kSecondObserverIID, LXIID{0x9002}, kSecondObserverIID})
         source->AddObserverID(iid);
     const Bytes stored = Write(source, IControlViewObservers::kIID);
-    EXPECT_EQ(stored, BytesOf(3, 0x601, 0x9001, 0x9002));
+    EXPECT_EQ(stored, BytesOf(3, IControlView::kIID, kSecondObserverIID, LXIID{0x9002}));
     EXPECT_EQ(DirtyCount(source), 3);
 
     const auto checkBox = Build({.boss = kCheckBoxBoss, .frame = {0, 0, 50, 20}});
@@ -138,7 +139,7 @@ TEST_F(WidgetObservers, CreatorMakesFindsAndRecalculatesItsWidget)
     auto* log = Put<MessageLog>(widget);
     utils->SetDefaultParent(panel);
     creator->RecalcWidget();
-    EXPECT_THAT(log->heard, ElementsAre(testing::Pair(0x2C0F, 0x612)));
+    EXPECT_THAT(log->heard, ElementsAre(testing::Pair(kRecalcWidgetMsg, IPanorama::kIID)));
 }
 
 } // namespace

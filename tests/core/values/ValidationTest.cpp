@@ -124,7 +124,7 @@ TEST_F(EntryValidation, AStyleNameMustBeNewInItsTableOrGroup)
 
     StyleTable* table = nullptr;
     for (const auto shape : {StyleTable::kFlat, StyleTable::kGrouped}) {
-        validation->protocol = LXIID{0xCA0Cu + shape};
+        validation->protocol = LXIID{kFirstStyleTableIID.Get() + shape};
         table = AddStyleTable(workspace, validation->protocol, shape);
         table->AddStyle("Body");
         table->AddStyle("Title");

@@ -255,10 +255,10 @@ TEST_F(ClientAlert, AtStartUpIsTheSystemsBox)
         const char* pressed;
         int16 answer;
     } cases[] = {
-        {9, 1, 9, 0x1010, "OK", 1},
-        {1, 2, 4, 0x1124, "No", 2},
-        {2, 1, 1, 0x1041, "Cancel", 2},
-        {3, 3, 2, 0x1233, "Cancel", 3},
+        {9, 1, 9, MB_SYSTEMMODAL | MB_ICONERROR | MB_OK, "OK", 1},
+        {1, 2, 4, MB_SYSTEMMODAL | MB_DEFBUTTON2 | MB_ICONQUESTION | MB_YESNO, "No", 2},
+        {2, 1, 1, MB_SYSTEMMODAL | MB_ICONINFORMATION | MB_OKCANCEL, "Cancel", 2},
+        {3, 3, 2, MB_SYSTEMMODAL | MB_DEFBUTTON3 | MB_ICONWARNING | MB_YESNOCANCEL, "Cancel", 3},
     };
     for (const auto& each : cases) {
         user.Then([&] {
@@ -281,7 +281,7 @@ TEST_F(ClientAlert, AtStartUpIsCaptionedByTheExecutableHoweverLongItsPath)
     The<Resources>().locale = {0, LXLocaleId::kHebrew};
     user.Then([&] {
         EXPECT_EQ(FrontMessageBox().caption, "Layout.exe");
-        EXPECT_EQ(FrontMessageBox().systemStyle, 0x181010u);
+        EXPECT_EQ(FrontMessageBox().systemStyle, MB_RTLREADING | MB_RIGHT | MB_SYSTEMMODAL | MB_ICONERROR);
         user.Key(kVirtualReturnKey);
     });
     alerts.implementation->StartupErrorAlert("No fonts");

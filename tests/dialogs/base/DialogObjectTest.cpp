@@ -20,7 +20,7 @@ struct DialogObject : DialogTest {
     static Bytes Stored(const LXPoint& position)
     {
         return BytesOf(int16{1}, bool16{false}, bool16{false}, int16{2}, int32{0x60A}, int16{3}, int16{1},
-                       int32{0x602}, int32{0x603}, position.x, position.y);
+                       kOKButtonWidgetID, kCancelButtonWidgetID, position.x, position.y);
     }
 
     /// Of a window 300 by 152.

@@ -62,7 +62,7 @@ TEST_F(OpenDialog, RefusesAVanishedFileReturnsGoodOnesAndRemembersTheirFolder)
         EXPECT_EQ(shown.type, 3u);
         EXPECT_EQ(shown.title, "Open a File");
         EXPECT_EQ(shown.folder, folder.GetString());
-        EXPECT_EQ(shown.options, 0x5A00u);
+        EXPECT_EQ(shown.options, FOS_SHAREAWARE | FOS_FILEMUSTEXIST | FOS_PATHMUSTEXIST | FOS_ALLOWMULTISELECT);
         EXPECT_TRUE(AcquireModalDialogAndCursorState::IsExternalModalDialogRunning());
         EXPECT_EQ(The<Dialogs>().systemDialogDepth, 1);
 
@@ -128,7 +128,8 @@ TEST_F(OpenDialog, PicksAFolderWithoutFiltersAndProposesNoNameWithASlash)
     InDialog([&](FileDialog& shown) {
         EXPECT_THAT(shown.types, IsEmpty());
         EXPECT_EQ(shown.title, "Select a Folder");
-        EXPECT_EQ(shown.options, 0x5860u);
+        EXPECT_EQ(shown.options, FOS_SHAREAWARE | FOS_FILEMUSTEXIST | FOS_PATHMUSTEXIST | FOS_FORCEFILESYSTEM |
+                                     FOS_PICKFOLDERS);
         EXPECT_EQ(shown.name, "");
         shown.Select({"art"});
         shown.Confirm();

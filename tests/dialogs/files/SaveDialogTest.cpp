@@ -33,7 +33,8 @@ TEST_F(SaveDialog, ProposesTheTypesExtensionAndRefusesALongPath)
         EXPECT_EQ(shown.name, "report.rtf");
         EXPECT_EQ(shown.folder, folder.GetString());
         EXPECT_EQ(shown.title, "Save As");
-        EXPECT_EQ(shown.options, 0x4840u | FOS_OVERWRITEPROMPT);
+        EXPECT_EQ(shown.options,
+                  FOS_SHAREAWARE | FOS_PATHMUSTEXIST | FOS_FORCEFILESYSTEM | FOS_OVERWRITEPROMPT);
 
         shown.Enter(WideString{"n" + longest});
         EXPECT_FALSE(shown.Confirm());

@@ -130,12 +130,14 @@ TEST_F(ObjectStylesDialog, AnEffectsBoxWritesItsAttribute)
 
 TEST_F(ObjectStylesDialog, AnEffectWithoutAnAttributeWritesNothing)
 {
+    /// Between the runs of the effects' categories, and so of no effect.
+    static constexpr ClassID kNoEffectsCategory{0x1B93A};
     struct OddManager : StylePanelManager {
         using StylePanelManager::StylePanelManager;
         PanelInfoRecord GetNthPanelRecord(int32 index) const override
         {
             PanelInfoRecord record = StylePanelManager::GetNthPanelRecord(index);
-            record.categories.assign(index == kBevelStylePanel ? 0 : 1, ClassID{0x1B93A});
+            record.categories.assign(index == kBevelStylePanel ? 0 : 1, kNoEffectsCategory);
             return record;
         }
     };

@@ -10,13 +10,6 @@ using NodeIDs = HostTest;
 constexpr auto kAll = IXPAttributeSuite::kTargetAll;
 constexpr auto kObject = IXPAttributeSuite::kTargetObject;
 
-Bytes Written(const NodeID& node)
-{
-    MemoryStream stream;
-    node->Write(&stream);
-    return stream.GetBytes();
-}
-
 TEST_F(NodeIDs, SortByTypeAndThenByTheirOwnOrder)
 {
     const NodeID ascending[] = {

@@ -6,11 +6,6 @@
 
 namespace {
 
-constexpr PointSelector Anchor(int32 point)
-{
-    return {0, point, kAnchorPoint};
-}
-
 constexpr PointSelector Segment(int32 point)
 {
     return {0, point, kSegmentAfterPoint};

@@ -142,11 +142,13 @@ TEST_F(HitTesting, OffersSpreadsAndLayersToPlugIns)
 {
     const Node* frame = AddFrame(layout.layer, {0, 0, 100, 100});
     const Node* masterItem = AddFrame(layout.layer, {200, 200, 300, 300});
-    std::vector<std::pair<uint32, int32>> events;
+    constexpr int32 kMasters = kHitOnlyMasterItems;
+    constexpr int32 kOverridableMasters = kHitOnlyOverridable | kHitOnlyMasterItems;
+    std::vector<std::pair<ClassID, int32>> events;
     ClassID handled;
     UID found = GetUID(masterItem);
     The<Drawing>().onHitEvent = [&](ClassID event, int32 flags, HitRecord& record, bool16& hit) {
-        events.emplace_back(event.Get(), flags);
+        events.emplace_back(event, flags);
         if (event == handled) {
             record.uid = found;
             hit = found.IsValid();
@@ -155,10 +157,14 @@ TEST_F(HitTesting, OffersSpreadsAndLayersToPlugIns)
     };
 
     At({50, 50});
-    EXPECT_THAT(std::exchange(events, {}), ElementsAre(Pair(0x291F, 0), Pair(0x2921, 0), Pair(0x2920, 0)));
+    EXPECT_THAT(std::exchange(events, {}),
+                ElementsAre(Pair(kBeforeSpreadHitEvent, kNoHitFlags), Pair(kBeforeLayerHitEvent, kNoHitFlags),
+                            Pair(kAfterSpreadHitEvent, kNoHitFlags)));
     At<LenientHandler>({150, 50});
-    EXPECT_THAT(events,
-                ElementsAre(Pair(0x291F, 8), Pair(0x2921, 0x208), Pair(0x2922, 0x208), Pair(0x2920, 8)));
+    EXPECT_THAT(events, ElementsAre(Pair(kBeforeSpreadHitEvent, kMasters),
+                                    Pair(kBeforeLayerHitEvent, kOverridableMasters),
+                                    Pair(kAfterLayerHitEvent, kOverridableMasters),
+                                    Pair(kAfterSpreadHitEvent, kMasters)));
 
     handled = kBeforeSpreadHitEvent;
     EXPECT_THAT(At({50, 50}), ElementsAre(masterItem));

@@ -1,4 +1,3 @@
-#include "platform/host/layout/ItemUtils.h"
 #include "platform/host/layout/SmartGuides.h"
 #include "platform/host/tracking/ToolCursors.h"
 #include "sample/editing/RectangleTracker.h"
@@ -36,7 +35,7 @@ protected:
     {
         std::vector<LXRect> boxes;
         for (const auto& item : layout.layer->Children())
-            boxes.push_back(UtilsBoss::QueryUtils<IItemBoundsUtils>()->GetBounds(GetUIDRef(item), {}));
+            boxes.push_back(BoundsOf(item));
         return boxes;
     }
 
@@ -479,8 +478,7 @@ TEST_F(RectangleFrameTool, APressOnAnotherSpreadShowsItAndDrawsOnItsLayerInsideI
 
     EXPECT_EQ(SpreadShownIn(layout.view), GetUIDRef(other));
     ASSERT_EQ(otherLayer->GetChildCount(), 1);
-    EXPECT_EQ(UtilsBoss::QueryUtils<IItemBoundsUtils>()->GetBounds(GetUIDRef(otherLayer->QueryChild(0)), {}),
-              LXRect(1100, 100, 1494, 200));
+    EXPECT_EQ(BoundsOf(otherLayer->QueryChild(0)), LXRect(1100, 100, 1494, 200));
     EXPECT_THAT(Boxes(), IsEmpty());
     ExpectOneStepThatUndoesItAll();
     EXPECT_EQ(otherLayer->GetChildCount(), 0);

@@ -50,11 +50,6 @@ struct SelectionTrackerTest : DragTest {
 
     Pixels& Screen() const { return SurfaceOf(layout.view).GetPixels(); }
 
-    static LXRect BoundsOf(const ILXUnknown* item)
-    {
-        return Peek<IItemGeometry>(item)->GetBoundingBox(InnerToPasteboardMatrix(item));
-    }
-
     std::vector<UIDList> moves;
 
 private:

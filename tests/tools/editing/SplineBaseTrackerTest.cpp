@@ -5,11 +5,6 @@
 
 namespace {
 
-constexpr PointSelector Anchor(int32 point)
-{
-    return {0, point, kAnchorPoint};
-}
-
 /// Notes that it was handed a drag, and then runs it.
 struct NotingTracker : CTracker {
     NotingTracker(ILXUnknown* boss, int32* begun) : CTracker(boss), begun(begun) {}

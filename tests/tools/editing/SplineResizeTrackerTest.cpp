@@ -5,11 +5,6 @@
 
 namespace {
 
-constexpr PointSelector Anchor(int32 point)
-{
-    return {0, point, kAnchorPoint};
-}
-
 /// Is given a handle of the selected item wherever the press is, as the hit test of a path handle gives one.
 struct GivenHandleTracker : ::SplineResizeTracker {
     GivenHandleTracker(ILXUnknown* boss, PointSelector handle) : ::SplineResizeTracker(boss), handle(handle) {}

@@ -1,5 +1,4 @@
 #include "platform/host/layout/ItemCommands.h"
-#include "platform/host/layout/ItemUtils.h"
 #include "platform/host/selection/SelectionUtils.h"
 #include "platform/host/tracking/ToolCursors.h"
 #include "sample/editing/TransformTrackers.h"
@@ -56,10 +55,6 @@ struct TransformTracker : DragTest {
 
     void HandKindTo(ClassID kind) { ::HandKindTo(this, kind); }
 
-    LXRect BoundsOf(const ILXUnknown* item) const
-    {
-        return UtilsBoss::QueryUtils<IItemBoundsUtils>()->GetBounds(GetUIDRef(item), MatrixRecord{});
-    }
     int32 ItemCount() const { return LengthOf(layout.layer->Children()); }
     const Node* Newest() const { return layout.layer->Children().back().Get(); }
     void Lock(Node* item) { As<ItemLock>(Peek<IItemLock>(item))->isLocked = true; }

@@ -22,12 +22,12 @@ public:
     std::function<void()> onStep;
 
 protected:
-    /// The tracker is made from its boss and this fixture.
+    /// The tracker is made from its boss and this fixture, on a boss like that of the class given.
     template <class Tracker>
-    BossClass& UseTracker()
+    BossClass& UseTracker(ClassID like = kTrackerBoss)
     {
         DragWith(kTestTrackerBoss);
-        return DefineBoss(kTestTrackerBoss).Like(kTrackerBoss).template With<Tracker>(ITracker::kIID, this);
+        return DefineBoss(kTestTrackerBoss).Like(like).template With<Tracker>(ITracker::kIID, this);
     }
 
     Place At(LXReal x, LXReal y) const { return {layout.view, {x, y}}; }

@@ -62,7 +62,7 @@ TEST_F(LayoutTracker, AfterThePressHasBeenHeldAnyMoveStartsTheDrag)
     user.MoveTo(At(52, 50));
     user.Wait(The<Tracking>().holdDelay);
     EXPECT_THAT(Heard(), IsEmpty());
-    EXPECT_EQ(Running().GetTimerFlags(), 0x180);
+    EXPECT_EQ(Running().GetTimerFlags(), kHoldTimerFlag | kSecondHoldTimerFlag);
     EXPECT_EQ(The<Cursors>().Current().id, kMoveCursorID);
     EXPECT_NE(The<Cursors>().Current().drawer, 0u);
 

@@ -2,7 +2,6 @@
 #include "platform/host/DataHolders.h"
 #include "platform/toolkit/Nodes.h"
 #include "sample/writing/LayoutText.h"
-#include "standin/host/Holder.h"
 #include "standin/host/layout/Table.h"
 #include "standin/host/text/Story.h"
 #include "tests/tools/tracking/DragTest.h"
@@ -43,7 +42,7 @@ struct NotingCellTracker : sample::CellTracker {
 };
 
 struct TableTracker : DragTest {
-    TableTracker() { UseTracker<NotingCellTracker>().With<Holder<IUIDData>>(); }
+    TableTracker() { UseTracker<NotingCellTracker>(kCellTrackerBoss); }
 
     NotingCellTracker& Running() { return *As<NotingCellTracker>(tracker.Get()); }
 
