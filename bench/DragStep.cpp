@@ -1,3 +1,4 @@
+#include "bench/Frames.h"
 #include "sample/RunningHost.h"
 #include "sample/layout/DragFeedback.h"
 
@@ -13,8 +14,7 @@ void DragStep(benchmark::State& state)
 {
     RunningHost host;
     const LayoutWindow layout{{1600, 1000}, {0, 0, 1600, 1000}};
-    for (int32 i = 1; i < state.range(0); ++i)
-        AddFrame(layout.layer, LXRect{0, 0, 12, 8} + LXPoint(i % 100 * 16, i / 100 * 10));
+    AddFramesInRows(layout.layer, 1, static_cast<int32>(state.range(0)), {12, 8}, {16, 10});
 
     DragFeedback drag{layout, {AddFrame(layout.layer, {400, 300, 600, 450})}};
     Require(drag.ShowMoved({3, 0}) && drag.ShowMoved({6, 0}), "the sprite has its offscreens");

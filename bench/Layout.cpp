@@ -1,4 +1,5 @@
 #include "sample/layout/Layout.h"
+#include "bench/Frames.h"
 #include "core/drawing/NonMarkingRVXGraphicsContext.h"
 #include "platform/host/selection/ConcreteSelection.h"
 #include "sample/RunningHost.h"
@@ -15,8 +16,7 @@ void HitTest(benchmark::State& state)
 {
     RunningHost host;
     const LayoutWindow layout{{400, 300}, {0, 0, 2000, 2000}};
-    for (int32 i = 0; i < state.range(0); ++i)
-        AddFrame(layout.layer, LXRect{0, 0, 15, 15} + LXPoint(i % 100 * 20, i / 100 * 20));
+    AddFramesInRows(layout.layer, 0, static_cast<int32>(state.range(0)), {15, 15}, {20, 20});
 
     const InterfacePtr<IPageItemHitTest> hitTest{layout.view};
     const auto hitLowest = [&] {

@@ -1,6 +1,7 @@
 #include "standin/driver/User.h"
 
 #include "platform/toolkit/IControlView.h"
+#include "standin/toolkit/Widgets.h"
 
 using ksaui::ui::UI_KeyboardEvent;
 using ksaui::ui::UI_PointerEvent;
@@ -42,11 +43,7 @@ std::u16string TypedBy(VirtualKey key, Modifiers modifiers)
 
 } // namespace
 
-Place::Place(const ILXUnknown* widget)
-{
-    const auto view = RequireView(widget);
-    globalPoint = ToSys(view->ViewToGlobal(view->GetLocalFrame().Center()));
-}
+Place::Place(const ILXUnknown* widget) : globalPoint(ScreenCenterOf(RequireView(widget))) {}
 
 Place::Place(const ILXUnknown* widget, const LXPoint& contentPoint)
 {

@@ -12,6 +12,11 @@ namespace standin {
 using RGB = uint32;
 
 RGB ToRGB(const RealRVXColor& color);
+/// In whole 255ths, so that a colour comes out in the pixels exactly.
+constexpr RealRVXColor FromRGB(RGB rgb)
+{
+    return {(rgb >> 16) / 255.0, (rgb >> 8 & 0xFF) / 255.0, (rgb & 0xFF) / 255.0};
+}
 
 /// A picture in memory, at first transparent. A copy has pixels of its own.
 class Pixels {

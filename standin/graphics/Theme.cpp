@@ -1,18 +1,13 @@
 #include "standin/graphics/Theme.h"
 
 #include "platform/toolkit/Inkrig.h"
+#include "standin/graphics/Pixels.h"
 #include "standin/host/Bosses.h"
 #include "standin/host/Session.h"
 
 namespace standin {
 
 namespace {
-
-/// In whole 255ths, so that a colour comes out in the pixels exactly.
-constexpr RealRVXColor FromRGB(uint32 rgb)
-{
-    return {(rgb >> 16) / 255.0, (rgb >> 8 & 0xFF) / 255.0, (rgb & 0xFF) / 255.0};
-}
 
 class InterfaceColors : public CLXUnknown<IInterfaceColors> {
 public:

@@ -33,6 +33,7 @@ ZEPStatus Change(HWND handle, const auto field, const auto& value)
     return With<Kind>(handle, [&](Kind& widget) { widget.*field = value; });
 }
 
+/// Gives the caller the widget's handle, or fails when there is no widget.
 ZEPStatus Answer(const NativeWindow* widget, HWND* result)
 {
     if (!widget)
@@ -127,6 +128,15 @@ HWND zep::NewApplicationContainer()
     system.applicationContainer = container.handle;
     ZEPDockCreate(kZEPAnchorOther, kZEPContentDocuments, &container.documentDock);
     return container.handle;
+}
+
+HWND zep::NewFloatingTabPane(ZEPDockContent content)
+{
+    HWND dock = nullptr;
+    HWND pane = nullptr;
+    ZEPDockCreate(kZEPAnchorFloating, content, &dock);
+    ZEPTabPaneCreate(dock, nullptr, kZEPTabPaneOpen, &pane);
+    return pane;
 }
 
 // The library's calls are one line each, and read best as a table.
@@ -308,13 +318,8 @@ ZEPStatus ZEPDockCreate(ZEPDockAnchor anchor, ZEPDockContent content, HWND* resu
 
 ZEPStatus ZEPDocumentCreate(HWND tabGroup, HWND neighbour, HWND* document)
 {
-    if (!tabGroup) {
-        HWND dock = nullptr;
-        HWND pane = nullptr;
-        ZEPDockCreate(kZEPAnchorFloating, kZEPContentDocuments, &dock);
-        ZEPTabPaneCreate(dock, nullptr, kZEPTabPaneOpen, &pane);
-        ZEPTabGroupCreate(pane, nullptr, &tabGroup);
-    }
+    if (!tabGroup)
+        ZEPTabGroupCreate(NewFloatingTabPane(kZEPContentDocuments), nullptr, &tabGroup);
     return Answer(ZEPIsTabGroup(tabGroup) ? &Add<Document>(tabGroup, neighbour) : nullptr, document);
 }
 

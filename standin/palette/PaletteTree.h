@@ -107,5 +107,8 @@ struct PaletteSystem : HostState {
 
 /// Makes the application's frame with its document dock. Attached docks can be made from then on.
 HWND NewApplicationContainer();
+/// Makes a floating dock for that content with an open tab pane in it, and answers the pane; null when the dock
+/// cannot be made.
+HWND NewFloatingTabPane(ZEPDockContent content);
 
 } // namespace standin::zep

@@ -124,15 +124,6 @@ public:
     }
 };
 
-HWND NewFloatingTabPane()
-{
-    HWND dock = nullptr;
-    HWND pane = nullptr;
-    ZEPDockCreate(kZEPAnchorFloating, kZEPContentTabbedPalettes, &dock);
-    ZEPTabPaneCreate(dock, nullptr, kZEPTabPaneOpen, &pane);
-    return pane;
-}
-
 class PaletteFactory : public CLXUnknown<IPaletteFactory> {
 public:
     using CLXUnknown::CLXUnknown;
@@ -160,7 +151,7 @@ private:
         const HWND workspace = The<zep::PaletteSystem>().workspace;
         HWND made = nullptr;
         switch (type) {
-        case kFloatingTabGroupContainerPaletteType: return NewFloatingTabPane();
+        case kFloatingTabGroupContainerPaletteType: return zep::NewFloatingTabPane(kZEPContentTabbedPalettes);
         case kToolbarPaletteType: return zep::Add<zep::Toolbar>(workspace).handle;
         case kControlBarPaletteType: return zep::Add<zep::ControlBar>(workspace).handle;
         case kControlBarPanePaletteType:
@@ -195,7 +186,8 @@ IControlView* RegisterPanel(IControlView* panel, const PanelTraits& traits)
 PaletteRef FloatInPalette(IControlView* panel)
 {
     const auto manager = QueryApplicationService<IPanelManager>();
-    manager->MovePanelInto(panel, zep::Add<zep::TabGroup>(NewFloatingTabPane()).Ref());
+    manager->MovePanelInto(panel,
+                           zep::Add<zep::TabGroup>(zep::NewFloatingTabPane(kZEPContentTabbedPalettes)).Ref());
     return manager->GetPaletteRefOfPanel(panel);
 }
 

@@ -50,8 +50,7 @@ void KSIconSuiteButtonView::Draw(IViewPort* viewPort, HRGN updateRegion)
 void KSIconSuiteButtonView::KS_Draw(Inkrig* canvas) const
 {
     if (ShouldDisplayContainer())
-        DrawControlBox(canvas, this, GetLocalFrame(),
-                       IsHilited() || IsSelected(this) ? kHiliteFillColor : kButtonFillColor);
+        DrawButtonBox(canvas, this, IsHilited() || IsSelected(this));
 
     PNGArt icon;
     icon.SetRsrc(GetRsrcPluginID(), GetRsrcID(), /*anyTheme=*/true, /*dark=*/!ks_utils::IsUIInterfaceBright());

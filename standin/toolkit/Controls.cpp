@@ -37,9 +37,8 @@ void TriStateData::Set(TriState state, bool invalidate, bool notify)
 
 void PushButtonView::KS_Draw(Inkrig* canvas) const
 {
-    const LXReal textWidth = MeasureText(TextOf(this), WidgetUtils::FontOf(this)).x;
-    DrawControlBox(canvas, this, GetLocalFrame(), IsHilited() ? kHiliteFillColor : kButtonFillColor);
-    DrawControlText(canvas, this, std::floor((GetFrame().Width() - textWidth) / 2));
+    DrawButtonBox(canvas, this, IsHilited());
+    DrawCenteredControlText(canvas, this);
 }
 
 void CheckBoxView::KS_Draw(Inkrig* canvas) const
@@ -94,11 +93,22 @@ void DrawControlBox(Inkrig* canvas, const IControlView* widget, const LXRect& bo
     canvas->FrameRect(ColorOf(kFocusRingColor), inner);
 }
 
+void DrawButtonBox(Inkrig* canvas, const IControlView* button, bool looksPressed)
+{
+    DrawControlBox(canvas, button, button->GetLocalFrame(), looksPressed ? kHiliteFillColor : kButtonFillColor);
+}
+
 void DrawControlText(Inkrig* canvas, const IControlView* widget, LXReal x)
 {
     const InterfaceFontInfo& font = WidgetUtils::FontOf(widget);
     canvas->DrawString(ColorOf(widget->IsEnabled() ? kTextColor : kDisabledTextColor),
                        {x, CenteredBaseLine(widget->GetLocalFrame(), font)}, TextOf(widget), font);
+}
+
+void DrawCenteredControlText(Inkrig* canvas, const IControlView* widget)
+{
+    const LXReal textWidth = MeasureText(TextOf(widget), WidgetUtils::FontOf(widget)).x;
+    DrawControlText(canvas, widget, std::floor((widget->GetFrame().Width() - textWidth) / 2));
 }
 
 } // namespace standin

@@ -78,10 +78,17 @@ public:
     void KS_Draw(ksaui::inkrig::Inkrig* canvas) const override;
 };
 
+/// Has the view paint its own looks, without its children.
+void DrawLooks(KSHostedWidgetView& view, IViewPort* viewPort, HRGN updateRegion);
+
 /// A filled box whose border shows whether the widget is enabled and has key focus.
 void DrawControlBox(ksaui::inkrig::Inkrig* canvas, const IControlView* widget, const LXRect& box,
                     InterfaceColor fill);
+/// The control box of the whole button, which looks pressed or not.
+void DrawButtonBox(ksaui::inkrig::Inkrig* canvas, const IControlView* button, bool looksPressed);
 /// The widget's text, starting at x and centred in the widget's height.
 void DrawControlText(ksaui::inkrig::Inkrig* canvas, const IControlView* widget, LXReal x);
+/// The widget's text, centred in the widget.
+void DrawCenteredControlText(ksaui::inkrig::Inkrig* canvas, const IControlView* widget);
 
 } // namespace standin

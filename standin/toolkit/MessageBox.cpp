@@ -80,7 +80,7 @@ public:
 
     bool16 LButtonUp(IEvent* event) override
     {
-        if (std::exchange(fPressed, 0) == ButtonAt(event))
+        if (std::exchange(fPressed, kNoButton) == ButtonAt(event))
             answer = ButtonAt(event);
         return true;
     }
@@ -95,7 +95,7 @@ public:
         return true;
     }
 
-    int32 answer = 0;
+    int32 answer = kNoButton;
 
 private:
     int32 ButtonAt(const IEvent* event) const
@@ -104,11 +104,11 @@ private:
             if (fView->ViewToGlobal(fView->FrameOf(button)).PointIn(LXPoint{event->GetGlobalPoint()}))
                 return button.id;
         }
-        return 0;
+        return kNoButton;
     }
 
     const BoxView* fView = As<BoxView>(this);
-    int32 fPressed = 0;
+    int32 fPressed = kNoButton;
 };
 
 const BoxView& FrontBoxView()
@@ -152,7 +152,7 @@ int32 RunMessageBox(const ShownBox& box)
     window->SetVisible(IWindow::kShown, /*bringToFront=*/true);
 
     The<Dispatcher>().Push(handler, /*exclusive=*/true);
-    The<EventLoop>().RunUntil([&] { return handler->answer != 0 || !window->IsOpen(); });
+    The<EventLoop>().RunUntil([&] { return handler->answer != kNoButton || !window->IsOpen(); });
     The<Dispatcher>().Pop(handler);
     window->CloseWindow();
     return handler->answer;

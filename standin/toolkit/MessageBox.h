@@ -8,6 +8,9 @@ namespace standin {
 
 enum class AlertPicture { kNone, kInformation, kQuestion, kWarning, kError };
 
+/// The ID of no button of a message box.
+inline constexpr int32 kNoButton = 0;
+
 /// A message box of the toolkit or of the system, as the user sees it.
 struct ShownBox {
     struct Button {
@@ -20,15 +23,15 @@ struct ShownBox {
     LXString message;
     AlertPicture picture = AlertPicture::kNone;
     std::vector<Button> buttons{};
-    /// The IDs of the buttons that Return and Escape press; 0 for none.
-    int32 defaultButton = 0;
-    int32 escapeButton = 0;
+    /// The IDs of the buttons that Return and Escape press.
+    int32 defaultButton = kNoButton;
+    int32 escapeButton = kNoButton;
     HWND parent = nullptr;
     /// As a system box was given it.
     UINT systemStyle = 0;
 };
 
-/// Shows the box in a window, and answers the ID of the button pressed; 0 when the window was closed.
+/// Shows the box in a window, and answers the ID of the button pressed; kNoButton when the window was closed.
 int32 RunMessageBox(const ShownBox& box);
 
 // Each fails when the front window is no message box.

@@ -6,22 +6,26 @@
 #include "platform/toolkit/TextControlData.h"
 #include "standin/graphics/Text.h"
 #include "standin/graphics/Theme.h"
+#include "standin/toolkit/Controls.h"
 #include "standin/toolkit/WidgetUtils.h"
 #include "standin/toolkit/Widgets.h"
 
 using ksaui::inkrig::Inkrig;
 using namespace standin;
 
+void standin::DrawLooks(KSHostedWidgetView& view, IViewPort* viewPort, HRGN updateRegion)
+{
+    ViewGraphicsContext context{viewPort, &view, updateRegion};
+    Inkrig canvas{&context};
+    view.KS_Draw(&canvas);
+}
+
 void KSHostedWidgetView::Draw(IViewPort* viewPort, HRGN updateRegion)
 {
     if (!GetVisibleState())
         return;
 
-    {
-        ViewGraphicsContext context{viewPort, this, updateRegion};
-        Inkrig canvas{&context};
-        KS_Draw(&canvas);
-    }
+    DrawLooks(*this, viewPort, updateRegion);
     DrawChildren(viewPort, updateRegion);
 }
 

@@ -83,7 +83,7 @@ void WidgetUtils::Click(IEventHandler* handler)
     if (!view)
         return;
 
-    const POINT center = ToSys(view->ViewToGlobal(view->GetLocalFrame().Center()));
+    const POINT center = ScreenCenterOf(view);
     for (const auto kind : {UI_PointerEvent::kDown, UI_PointerEvent::kUp}) {
         KSEvent event{UI_PointerEvent{.kind = kind, .globalPoint = center}};
         Send(handler, &event);

@@ -94,6 +94,11 @@ RECT VisibleBoxOf(const IControlView* widget)
     return box;
 }
 
+POINT ScreenCenterOf(const IControlView* widget)
+{
+    return ToSys(widget->ViewToGlobal(widget->GetLocalFrame().Center()));
+}
+
 void InvalidateWidget(const ILXUnknown* widget)
 {
     if (InterfacePtr<IControlView> view{widget})

@@ -35,6 +35,8 @@ InterfacePtr<IControlView> BuildWithoutPostCreate(const Widget& tree, IDataBase*
 
 /// The part of the widget's box, in window coordinates, that the widgets around it don't cut off.
 RECT VisibleBoxOf(const IControlView* widget);
+/// The middle of the widget, on the screen.
+POINT ScreenCenterOf(const IControlView* widget);
 /// Has the view of the object's boss, if there is one, drawn again.
 void InvalidateWidget(const ILXUnknown* widget);
 /// Empty when the boss has no text.

@@ -5,16 +5,14 @@
 #include "standin/graphics/Theme.h"
 #include "standin/win32/DrawingObjects.h"
 
-struct OpaqueBrush : standin::DrawingObject {
-    explicit OpaqueBrush(COLORREF bgr)
-        : color{(bgr & 0xFF) / 255.0, (bgr >> 8 & 0xFF) / 255.0, (bgr >> 16) / 255.0}
-    {
-    }
-
-    RealRVXColor color;
-};
-
 namespace {
+
+/// A COLORREF holds its components in the other order: 0xBBGGRR.
+RealRVXColor FromColorRef(COLORREF bgr)
+{
+    const RealRVXColor reversed = standin::FromRGB(bgr);
+    return {reversed.blue, reversed.green, reversed.red};
+}
 
 COLORREF ToColorRef(InterfaceColor id)
 {
@@ -23,6 +21,12 @@ COLORREF ToColorRef(InterfaceColor id)
 }
 
 } // namespace
+
+struct OpaqueBrush : standin::DrawingObject {
+    explicit OpaqueBrush(COLORREF bgr) : color(FromColorRef(bgr)) {}
+
+    RealRVXColor color;
+};
 
 COLORREF GetSysColor(int index)
 {

@@ -44,6 +44,6 @@ int MessageBoxW(HWND owner, const WCHAR* text, const WCHAR* caption, UINT style)
 
     const int32 defaultIndex = (style & kDefaultMask) / MB_DEFBUTTON2;
     box.defaultButton = box.buttons[IsIndexIn(box.buttons, defaultIndex) ? defaultIndex : 0].id;
-    box.escapeButton = box.buttons.back().id == IDCANCEL ? IDCANCEL : 0;
+    box.escapeButton = box.buttons.back().id == IDCANCEL ? IDCANCEL : kNoButton;
     return RunMessageBox(box);
 }

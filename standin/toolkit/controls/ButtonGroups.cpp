@@ -2,10 +2,8 @@
 
 #include "platform/toolkit/Inkrig.h"
 #include "platform/toolkit/PanelControlData.h"
-#include "standin/graphics/Text.h"
 #include "standin/graphics/Theme.h"
 #include "standin/host/Bosses.h"
-#include "standin/toolkit/WidgetUtils.h"
 #include "standin/toolkit/Widgets.h"
 
 namespace standin {
@@ -39,12 +37,11 @@ void RadioButtonData::Select(bool16 invalidate, bool16 notify)
 
 void LatchingButtonView::KS_Draw(ksaui::inkrig::Inkrig* canvas) const
 {
-    const LXRect frame = GetLocalFrame();
-    const LXReal textWidth = MeasureText(TextOf(this), WidgetUtils::FontOf(this)).x;
-    DrawControlBox(canvas, this, frame, IsHilited() || IsOn(this) ? kHiliteFillColor : kButtonFillColor);
-    DrawControlText(canvas, this, std::floor((frame.Width() - textWidth) / 2));
+    DrawButtonBox(canvas, this, IsHilited() || IsOn(this));
+    DrawCenteredControlText(canvas, this);
 
     if (const auto* mark = As<FocusMark>(this); mark && mark->GetCenter()) {
+        const LXRect frame = GetLocalFrame();
         LXRect ring = frame + (*mark->GetCenter() - frame.Center());
         ring.Inset(2, 2);
         canvas->FrameRect(ColorOf(kFocusRingColor), ring);

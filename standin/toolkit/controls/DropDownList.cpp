@@ -1,6 +1,5 @@
 #include "standin/toolkit/controls/DropDownList.h"
 
-#include "platform/graphics/GraphicsContext.h"
 #include "platform/host/Subject.h"
 #include "platform/toolkit/Inkrig.h"
 #include "platform/toolkit/PanelControlData.h"
@@ -165,11 +164,7 @@ void DropDownView::Draw(IViewPort* viewPort, HRGN updateRegion)
     if (!GetVisibleState())
         return;
 
-    {
-        ViewGraphicsContext context{viewPort, this, updateRegion};
-        Inkrig canvas{&context};
-        KS_Draw(&canvas);
-    }
+    DrawLooks(*this, viewPort, updateRegion);
     const auto* controller = As<DropDownController>(this);
     if (IControlView* row = controller ? controller->GetRowWidget(controller->GetSelected()) : nullptr)
         row->Draw(viewPort, updateRegion);

@@ -241,27 +241,15 @@ void TreeViewMgr::ScrollTo(const LXPoint& offset)
 void TreeViewMgr::LayOut(Refill refill)
 {
     fIsBusy = true;
-    const InterfacePtr<ITreeViewWidgetMgr> widgets{this};
-    const InterfacePtr<IPanelControlData> panel{NodePanel()};
     fPanelSize = NodePanel()->GetFrame().Dimensions();
     fOffset.y = Within(fOffset.y, ContentHeight() - fPanelSize.y);
 
     const auto first = std::ranges::upper_bound(fRows, fOffset.y, {}, &Row::bottom);
     const auto end = std::ranges::lower_bound(first, fRows.end(), fOffset.y + fPanelSize.y, {}, &Row::top);
-
-    LXReal width = 0;
-    for (auto row = first; row != end; ++row)
-        width = std::max(width, widgets->GetIndentForNode(row->node) + widgets->GetNodeWidgetWidth(row->node));
+    const LXReal width = WidthOf(first, end);
     fOffset.x = Within(fOffset.x, width - fPanelSize.x);
 
-    // A widget leaves the panel before it shows another node, which ends whatever was going on in it.
-    std::vector<RowWidget> spares;
-    for (RowWidget& widget : std::exchange(fInView, {})) {
-        const bool stays = std::ranges::find(first, end, widget.node, &Row::node) != end;
-        if (!stays)
-            panel->RemoveWidget(widget.view.Get());
-        (stays ? fInView : spares).push_back(std::move(widget));
-    }
+    std::vector<RowWidget> spares = TakeWidgetsOfRowsOutside(first, end);
     for (auto row = first; row != end; ++row)
         Place(static_cast<int32>(row - fRows.begin()), static_cast<int32>(row - first), spares, refill);
     for (const RowWidget& spare : spares)
@@ -273,6 +261,29 @@ void TreeViewMgr::LayOut(Refill refill)
                     fOffset.y);
     InvalidateWidget(this);
     fIsBusy = false;
+}
+
+LXReal TreeViewMgr::WidthOf(RowIterator first, RowIterator end) const
+{
+    const InterfacePtr<ITreeViewWidgetMgr> widgets{this};
+    LXReal width = 0;
+    for (auto row = first; row != end; ++row)
+        width = std::max(width, widgets->GetIndentForNode(row->node) + widgets->GetNodeWidgetWidth(row->node));
+    return width;
+}
+
+/// A widget leaves the panel before it shows another node, which ends whatever was going on in it.
+std::vector<TreeViewMgr::RowWidget> TreeViewMgr::TakeWidgetsOfRowsOutside(RowIterator first, RowIterator end)
+{
+    const InterfacePtr<IPanelControlData> panel{NodePanel()};
+    std::vector<RowWidget> spares;
+    for (RowWidget& widget : std::exchange(fInView, {})) {
+        const bool stays = std::ranges::find(first, end, widget.node, &Row::node) != end;
+        if (!stays)
+            panel->RemoveWidget(widget.view.Get());
+        (stays ? fInView : spares).push_back(std::move(widget));
+    }
+    return spares;
 }
 
 /// Gives the row a widget at that position of the panel. Those above it have theirs already.

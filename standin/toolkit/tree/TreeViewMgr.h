@@ -54,8 +54,15 @@ private:
     void DeselectLostNodes();
     void SetExpanded(const NodeID& node, bool expanded, bool withDescendants);
 
+    using RowIterator = std::vector<Row>::const_iterator;
+
     void ScrollTo(const LXPoint& offset);
     void LayOut(Refill refill);
+    /// How wide the widgets of these rows are together, from the panel's left edge.
+    LXReal WidthOf(RowIterator first, RowIterator end) const;
+    /// Of the widgets in view, keeps those of these rows, and takes the others out of the panel and answers
+    /// them.
+    std::vector<RowWidget> TakeWidgetsOfRowsOutside(RowIterator first, RowIterator end);
     void Place(int32 rowIndex, int32 position, std::vector<RowWidget>& spares, Refill refill);
     InterfacePtr<IControlView> TakeOrMakeWidget(const NodeID& node, WidgetID type,
                                                 std::vector<RowWidget>& spares);

@@ -10,7 +10,7 @@
 
 namespace standin {
 
-/// Scroll bars are those among the tree's children, and a step is a list's cell.
+/// Scroll bars are those among the tree's children, and a step is a list's cell, which is never divided.
 class TreeViewAttributes : public CLXUnknown<ITreeViewAttributes> {
 public:
     using CLXUnknown::CLXUnknown;
@@ -18,10 +18,9 @@ public:
     bool16 ShouldDisplayRootNode() const override { return showsRoot; }
     bool16 HasScrollBar(Axis axis) const override;
     int32 GetScrollStep(Axis axis) const override;
-    int32 GetScrollStepDivisor(Axis) const override { return stepDivisor; }
+    int32 GetScrollStepDivisor(Axis) const override { return 1; }
 
     bool showsRoot = false;
-    int32 stepDivisor = 1;
 };
 
 /// A field with a border, and a trim around its rows while it has key focus. It has the tree's manager catch up
