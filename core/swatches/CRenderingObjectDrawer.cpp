@@ -10,7 +10,6 @@ namespace {
 
 constexpr InterfaceFontID kRowFontID{0x107};
 constexpr InterfaceFontID kHilitedRowFontID{0x108};
-constexpr PluginID kSwatchIconsPlugIn{0x16401};
 constexpr RsrcID kNoEditIconRsrcID = 271;
 
 constexpr LXReal kChipLeft = 4;
@@ -120,6 +119,6 @@ void CRenderingObjectDrawer::DrawNoEditIcon(IViewPort* viewPort, const RECT& row
     const auto right = row.right - kIconSlots * height - kIconGap;
 
     PNGIcon icon;
-    icon.LoadIconW(kSwatchIconsPlugIn, kNoEditIconRsrcID, /*themed=*/true);
+    icon.LoadIconW(kHostUIPlugIn, kNoEditIconRsrcID, /*themed=*/true);
     icon.Draw(viewPort, {right - height, row.top, right, row.bottom}, /*disabled=*/false);
 }

@@ -2,10 +2,8 @@
 
 #include "platform/host/Resources.h"
 
-// The views of the alerts that are dialogs, which another of the host's plug-ins supplies. The panel of each
+// The views of the alerts that are dialogs, which the host's plug-in kHostUIPlugIn supplies. The panel of each
 // takes the message in its IPanelStringData and leaves its result in its IIntegerData.
-
-inline constexpr PluginID kAlertViewsPlugIn{0x16401};
 
 inline constexpr RsrcID kWarningViewID = 1100;
 inline constexpr RsrcID kWarningWithCancelViewID = 1200;

@@ -47,7 +47,7 @@ public:
     {
         if (const auto manager = QueryApplicationService<IDialogManager>())
             fDialog = manager->CreateNewDialog(
-                {WLocaleSetting::GetLocale(), kAlertViewsPlugIn, kViewRsrcType, view}, IDialog::kMovableModal);
+                {WLocaleSetting::GetLocale(), kHostUIPlugIn, kViewRsrcType, view}, IDialog::kMovableModal);
         if (!fDialog)
             return;
 

@@ -6,7 +6,6 @@
 
 namespace {
 
-constexpr PluginID kTextStylesPlugIn{0x2101};
 constexpr PluginID kTableStylesPlugIn{0x20400};
 constexpr PluginID kObjectStylesPlugIn{0x1BA01};
 

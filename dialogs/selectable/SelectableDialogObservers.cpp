@@ -14,9 +14,6 @@ namespace {
 using Switcher = ISelectableDialogSwitcher;
 using Attachment = KeyValuePair<WidgetID, LXIID>;
 
-/// The third message with which a list may report another selection.
-constexpr ClassID kListSelectionAdjustedMsg{0x785};
-
 WidgetID SelectionWidgetID(const IObserver* observer)
 {
     return Peek<Switcher>(observer)->GetSelectionListWidgetID();

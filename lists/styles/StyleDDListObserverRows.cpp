@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr PluginID kItemWidgetPlugIn{0x2101};
 constexpr char32_t kOverrideMark = U'+';
 
 InterfacePtr<ITextControlData> QueryRowText(const ILXUnknown* dropDown, int32 row)
@@ -46,7 +45,7 @@ UID StyleDDListObserver::GetNthStyle(const IStyleNameTable* table, const int32& 
 
 PluginID StyleDDListObserver::GetPluginID() const
 {
-    return kItemWidgetPlugIn;
+    return kTextStylesPlugIn;
 }
 
 void StyleDDListObserver::FillChildTypeList(R8Vector<LXIID>& childTypes) const

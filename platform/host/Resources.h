@@ -41,6 +41,10 @@ constexpr RsrcType MakeRsrcType(const char (&letters)[5])
 
 inline constexpr RsrcType kViewRsrcType = MakeRsrcType("VIEW");
 
+/// The host's plug-in that supplies the common pieces of its user interface: the views and pictures of its
+/// alerts, and the icons of its swatch lists.
+inline constexpr PluginID kHostUIPlugIn{0x16401};
+
 /// Names a resource whose type goes without saying, such as an icon.
 struct LXRsrcID {
     RsrcID id = 0;

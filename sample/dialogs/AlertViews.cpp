@@ -146,10 +146,10 @@ void DefineAlertViews()
 
     Resources& resources = The<Resources>();
     resources.AddTranslation("#Information", "Information");
-    resources.AddView(kAlertViewsPlugIn, kWarningViewID, WarningPanel({OKButton(ButtonCorner(0))}));
-    resources.AddView(kAlertViewsPlugIn, kWarningWithCancelViewID,
+    resources.AddView(kHostUIPlugIn, kWarningViewID, WarningPanel({OKButton(ButtonCorner(0))}));
+    resources.AddView(kHostUIPlugIn, kWarningWithCancelViewID,
                       WarningPanel({OKButton(ButtonCorner(1)), CancelButton(ButtonCorner(0))}));
-    resources.AddView(kAlertViewsPlugIn, kApplyToAllViewID,
+    resources.AddView(kHostUIPlugIn, kApplyToAllViewID,
                       AlertPanel(kApplyToAllPanelBoss, kApplyToAllIconWidgetID, kApplyToAllCheckBoxWidgetID,
                                  "Apply to all",
                                  {OKButton(ButtonCorner(2)),

@@ -4,6 +4,9 @@
 #include "platform/host/Strings.h"
 #include "platform/host/VirtualKey.h"
 
+/// The host's plug-in of text styles, which supplies their rows' widgets and the icons of the first two tables.
+inline constexpr PluginID kTextStylesPlugIn{0x2101};
+
 // The protocols of a workspace's style tables.
 inline constexpr LXIID kFirstStyleTableIID{0xCA0C};
 inline constexpr LXIID kSecondStyleTableIID{0xCA0D};

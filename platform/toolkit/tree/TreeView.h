@@ -22,6 +22,8 @@ inline constexpr ClassID kClickToFocusWindowBosses[] = {ClassID{0x630}, ClassID{
 // Announced on the protocol ITreeViewController::kIID; the last two on IListControlData::kIID as well.
 inline constexpr ClassID kListSelectionChangedMsg{0x76B};
 inline constexpr ClassID kListSelectionChangedByUserMsg{0x76C};
+/// The third message with which a list may report another selection.
+inline constexpr ClassID kListSelectionAdjustedMsg{0x785};
 inline constexpr ClassID kListDragBeginsMsg{0x787};
 
 /// The node that a row widget shows just now.

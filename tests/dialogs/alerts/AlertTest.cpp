@@ -237,7 +237,7 @@ TEST_F(ClientAlert, ApplyToAllAnswersItsButtonAndItsCheckBox)
 
 TEST_F(ClientAlert, DoesWithoutAViewOrItsWidgets)
 {
-    The<Resources>().AddView(kAlertViewsPlugIn, kApplyToAllViewID, {.boss = kDialogPanelBoss});
+    The<Resources>().AddView(kHostUIPlugIn, kApplyToAllViewID, {.boss = kDialogPanelBoss});
     int16 applyToAll = 5;
     user.Then([&] { user.Key(kVirtualReturnKey); });
     EXPECT_EQ(CAlert::AlertWithApplyToAll(&applyToAll, "Replace?", "One", "Two", ""), 1);
