@@ -12,22 +12,13 @@
 
 namespace {
 
-constexpr uint32 kFixedModalPolicy = 0x20057;
-constexpr uint32 kMovableModalPolicy = 0x20047;
-constexpr uint32 kModelessPolicy = 0x4620125;
-constexpr uint32 kModalUnderSuppressedUIPolicy = 0x4620115;
-constexpr uint32 kResizablePolicyBit = 0x800;
-
-/// What a dialog's panel is called when its resource gives it no ID.
-constexpr WidgetID kDefaultDialogPanelID{0x60A};
-
 uint32 PolicyFor(IDialog::DialogType type, bool isUISuppressed)
 {
     if (!IDialog::IsModalType(type))
-        return kModelessPolicy;
+        return IWindow::kModelessDialogPolicy;
     if (isUISuppressed)
-        return kModalUnderSuppressedUIPolicy;
-    return type == IDialog::kFixedModal ? kFixedModalPolicy : kMovableModalPolicy;
+        return IWindow::kSuppressedUIModalDialogPolicy;
+    return type == IDialog::kFixedModal ? IWindow::kFixedModalDialogPolicy : IWindow::kMovableModalDialogPolicy;
 }
 
 void OpenWindowAround(IWindow* window, IControlView* panel)
@@ -87,7 +78,7 @@ InterfacePtr<IDialog> CDialog::CreateNewDialog(ClassID dialogClass, IDataBase* d
         return nullptr;
 
     window->InitWindow(PolicyFor(type, IsSuppressedUIEventHandlerActive()) |
-                       (resizable ? kResizablePolicyBit : 0));
+                       (resizable ? IWindow::kResizablePolicyBit : 0));
     window->SetLimits(IWindow::kMinimumWidth, 0);
     window->SetLimits(IWindow::kMinimumHeight, 0);
 

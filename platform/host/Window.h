@@ -21,6 +21,15 @@ public:
     enum ZoomState : int32 { kNormalSize = 0, kMaximized = 1, kMinimized = 2 };
     enum LimitType : int32 { kMinimumWidth = 0, kMaximumWidth = 1, kMinimumHeight = 2, kMaximumHeight = 3 };
 
+    // Policies for InitWindow: how the window looks, moves and takes events.
+    static constexpr uint32 kFixedModalDialogPolicy = 0x20057;
+    static constexpr uint32 kMovableModalDialogPolicy = 0x20047;
+    static constexpr uint32 kModelessDialogPolicy = 0x4620125;
+    /// A modal dialog while the user interface is suppressed.
+    static constexpr uint32 kSuppressedUIModalDialogPolicy = 0x4620115;
+    /// Added to a policy, lets the user resize the window.
+    static constexpr uint32 kResizablePolicyBit = 0x800;
+
     virtual void InitWindow(uint32 policy) = 0;
     virtual void OpenWindow() = 0;
     virtual void CloseWindow() = 0;

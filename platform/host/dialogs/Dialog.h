@@ -7,6 +7,8 @@ class IControlView;
 inline constexpr WidgetID kOKButtonWidgetID{0x602};
 inline constexpr WidgetID kCancelButtonWidgetID{0x603};
 inline constexpr WidgetID kPreviewButtonWidgetID{0x604};
+/// What a dialog's panel is called when its resource gives it no ID.
+inline constexpr WidgetID kDefaultDialogPanelID{0x60A};
 
 /// Announced on the protocol IWindow::kIID, with the IDialog, when a dialog begins to take events.
 inline constexpr ClassID kDialogOpenedMsg{0x793};
