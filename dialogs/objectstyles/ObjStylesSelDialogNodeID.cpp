@@ -56,7 +56,7 @@ void ObjStylesSelDialogNodeID::Read(ILXStream* stream)
 
 void ObjStylesSelDialogNodeID::Write(ILXStream* stream) const
 {
-    ObjStylesSelDialogNodeID{*this}.ReadWrite(stream);
+    WriteThroughCopy(*this, stream);
 }
 
 void ObjStylesSelDialogNodeID::ReadWrite(ILXStream* stream)

@@ -26,7 +26,7 @@ void IntNodeID::Read(ILXStream* stream)
 
 void IntNodeID::Write(ILXStream* stream) const
 {
-    IntNodeID{*this}.Read(stream);
+    WriteThroughCopy(*this, stream);
 }
 
 NodeID_rv StringNodeID::Create(const LXString& string)
@@ -51,7 +51,7 @@ void StringNodeID::Read(ILXStream* stream)
 
 void StringNodeID::Write(ILXStream* stream) const
 {
-    LXString{fString}.ReadWrite(stream);
+    WriteThroughCopy(*this, stream);
 }
 
 NodeID_rv FileNodeID::Create(const LXString& pathItems)
@@ -76,7 +76,7 @@ void FileNodeID::Read(ILXStream* stream)
 
 void FileNodeID::Write(ILXStream* stream) const
 {
-    LXString{fPathItems}.ReadWrite(stream);
+    WriteThroughCopy(*this, stream);
 }
 
 EffectsDlgNodeID::EffectsDlgNodeID(IXPAttributeSuite::AttributeTarget target)
@@ -123,7 +123,7 @@ void EffectsDlgNodeID::Read(ILXStream* stream)
 
 void EffectsDlgNodeID::Write(ILXStream* stream) const
 {
-    EffectsDlgNodeID{*this}.ReadWrite(stream);
+    WriteThroughCopy(*this, stream);
 }
 
 void EffectsDlgNodeID::ReadWrite(ILXStream* stream)

@@ -63,8 +63,7 @@ void MenuNodeID::Read(ILXStream* stream)
 
 void MenuNodeID::Write(ILXStream* stream) const
 {
-    // The stream sets the direction, and takes nothing that is const.
-    MenuNodeID{fPath, fAction}.Read(stream);
+    WriteThroughCopy(*this, stream);
 }
 
 LXString MenuNodeID::GetRealMenuPath() const

@@ -35,6 +35,13 @@ protected:
 
     /// Two values in the terms of Compare.
     static int32 OrderOf(const auto& a, const auto& b) { return a < b ? -1 : b < a ? 1 : 0; }
+    /// Write in terms of Read: a stream transfers both ways and takes nothing that is const, so a copy of the
+    /// node is transferred.
+    template <class Identity>
+    static void WriteThroughCopy(const Identity& node, ILXStream* stream)
+    {
+        Identity{node}.Read(stream);
+    }
 };
 
 /// A node of a tree, as a value. It owns its identity, and a copy clones it. Without one it is invalid.

@@ -13,8 +13,7 @@ void ListIndexNodeID::Read(ILXStream* stream)
 
 void ListIndexNodeID::Write(ILXStream* stream) const
 {
-    int32 index = fIndex;
-    stream->XferInt32(index);
+    WriteThroughCopy(*this, stream);
 }
 
 int32 ViewNodeID::Compare(const NodeIDClass* other) const
