@@ -101,6 +101,8 @@ private:
     static void SetTitle(IWindow* window, const IControlView* panel);
 
     bool OpenAnew(int16 cursorKind, IControlView* owner);
+    void ForgetErrorOfLastRun();
+    void TakeModalState(int16 cursorKind);
     void BeginPreview();
     void Appear(IControlView* panel);
     void TakeKeyFocus();

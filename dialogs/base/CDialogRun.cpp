@@ -101,10 +101,7 @@ void CDialog::OpenWithModalCursorType(int16 cursorKind, IControlView* owner)
 /// Answers whether the dialog came to show.
 bool CDialog::OpenAnew(int16 cursorKind, IControlView* owner)
 {
-    if (fSavedErrorState) {
-        RestoreSavedError();
-        ErrorUtils::LXSetGlobalErrorCode(kSuccess);
-    }
+    ForgetErrorOfLastRun();
     const auto panel = Hold(GetDialogPanel());
     if (!panel)
         return false;
@@ -126,14 +123,28 @@ bool CDialog::OpenAnew(int16 cursorKind, IControlView* owner)
     if (!fIsOpen)
         return false;
 
-    if (IsModal()) {
-        fModalDialogState = std::make_unique<AcquireModalDialogState2>();
-        fModalDialogState->AcquireModalDialogCursor(cursorKind);
-    }
+    if (IsModal())
+        TakeModalState(cursorKind);
     SetupEventFiltering();
     if (IsAnsweredAtOnce(controller))
         PressDefaultButton();
     return true;
+}
+
+/// The error that a cancel set aside, and that no wait has brought back, is over with.
+void CDialog::ForgetErrorOfLastRun()
+{
+    if (!fSavedErrorState)
+        return;
+
+    RestoreSavedError();
+    ErrorUtils::LXSetGlobalErrorCode(kSuccess);
+}
+
+void CDialog::TakeModalState(int16 cursorKind)
+{
+    fModalDialogState = std::make_unique<AcquireModalDialogState2>();
+    fModalDialogState->AcquireModalDialogCursor(cursorKind);
 }
 
 void CDialog::BeginPreview()

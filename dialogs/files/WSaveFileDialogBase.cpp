@@ -69,14 +69,19 @@ bool16 WSaveFileDialogBase::DoDialog(const VDFile* defaultFile, VDFile* result, 
         return false;
 
     PostDoDialog(confirmed, result);
-    if (typeIndex) {
-        if (fCurrentFileType == 0)
-            fCurrentFileType = proposal.type;
-        *typeIndex = static_cast<int32>(fCurrentFileType - 1);
-    }
+    if (typeIndex)
+        *typeIndex = ChosenTypeIndex(proposal.type);
     if (confirmed)
         SetLocationLastUsed(*result);
     return confirmed;
+}
+
+/// Counted from 0, as DoDialog answers it. Without the user's choice the proposed type counts as chosen.
+int32 WSaveFileDialogBase::ChosenTypeIndex(uint32 proposedType)
+{
+    if (fCurrentFileType == 0)
+        fCurrentFileType = proposedType;
+    return static_cast<int32>(fCurrentFileType - 1);
 }
 
 WSaveFileDialogBase::Proposal WSaveFileDialogBase::Propose(const VDFile* defaultFile, const int32* typeIndex,

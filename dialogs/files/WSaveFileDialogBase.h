@@ -106,6 +106,7 @@ private:
     bool SetAppearance(IFileSaveDialog* dialog, const LXString* title);
     bool TakeAnswers(IFileSaveDialog* dialog, VDFile& file);
     HRESULT NoteFileType(IFileSaveDialog* dialog);
+    int32 ChosenTypeIndex(uint32 proposedType);
 
     LXString GetLocationLastUsed() const;
     void SetLocationLastUsed(const VDFile& file) const;

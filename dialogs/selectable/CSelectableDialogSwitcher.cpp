@@ -198,9 +198,12 @@ void CSelectableDialogSwitcher::RemoveDialogPanel(IControlView* panel)
     const auto erased = std::ranges::remove_if(
         fPanels, [&](const DialogPanelEntry& entry) { return entry.panelID == id && entry.listIndex == row; });
     fPanels.erase(erased.begin(), erased.end());
-    if (row == kNoRow)
-        return;
+    if (row != kNoRow)
+        CloseRemovedRow(row);
+}
 
+void CSelectableDialogSwitcher::CloseRemovedRow(int32 row)
+{
     const bool selectionMoves = fCurrentPanelIndex >= row;
     if (fCurrentPanelIndex == row)
         fCurrentPanelIndex = kNoRow;

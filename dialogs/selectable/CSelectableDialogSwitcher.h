@@ -123,6 +123,8 @@ private:
     void TakeRowAway(const WidgetID& id);
     /// Moves up by one the entries, and the current index, that lie beyond the row.
     void CloseGapAt(int32 row);
+    /// After the row's panel has gone: closes the gap, and keeps the selection and the group panel in step.
+    void CloseRemovedRow(int32 row);
 
     /// The first entry with the ID, or null. It is good until the table changes.
     DialogPanelEntry* FindEntry(const WidgetID& id);

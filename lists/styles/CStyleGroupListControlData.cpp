@@ -152,6 +152,20 @@ void CStyleGroupListControlData::BuildList(bool16 leaveOutRootStyles)
     DropCustomAction();
 
     AddElementRows(fTopElements, rows);
+    AddStylesOfKinds(workspace, rows, excluded, leaveOutRootStyles);
+    AddElementRows(fBottomElements, rows);
+    AddCustomAction();
+
+    if (DisablesGroups())
+        DisableStyleGroups();
+    Select(fSelectedStyle);
+    fIsSetUp = true;
+}
+
+/// Kind by kind, the rows of each table of the workspace. The excluded styles grow by the root styles left out.
+void CStyleGroupListControlData::AddStylesOfKinds(const UIDRef& workspace, IPanelControlData* rows,
+                                                  UIDSet& excluded, bool16 leaveOutRootStyles)
+{
     for (const auto& [kind, icon] : fKinds) {
         const auto table = Instantiate<IStyleGroupManager>(workspace, kind);
         if (!table)
@@ -160,13 +174,6 @@ void CStyleGroupListControlData::BuildList(bool16 leaveOutRootStyles)
             excluded.insert(table->GetRootStyleUID());
         AddStyles(table->GetRootHierarchy(), rows, excluded, icon);
     }
-    AddElementRows(fBottomElements, rows);
-    AddCustomAction();
-
-    if (DisablesGroups())
-        DisableStyleGroups();
-    Select(fSelectedStyle);
-    fIsSetUp = true;
 }
 
 void CStyleGroupListControlData::ResetAll()

@@ -75,6 +75,8 @@ private:
     InterfacePtr<const IPanelControlData> QueryConstPanelData() const;
 
     void AddElementRows(const Elements& elements, IPanelControlData* rows) const;
+    void AddStylesOfKinds(const UIDRef& workspace, IPanelControlData* rows, UIDSet& excluded,
+                          bool16 leaveOutRootStyles);
     bool HasListableContent(const IStyleGroupHierarchy* group, const UIDSet& excluded) const;
     bool DisablesGroups() const;
     void AddCustomAction();

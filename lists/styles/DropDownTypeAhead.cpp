@@ -23,14 +23,7 @@ void AbstractDropDownTypeAhead::HandleChar(const wchar_t& typed)
     character.SetTranslatable(false);
     const uint32 now = GetTickCount();
     const int32 afterSelection = list->GetSelected() + 1;
-
-    int32 start = 0;
-    if (now - fLastSearchTime > static_cast<uint32>(fTimeOut)) {
-        if (fTypedText.IsEmpty() || fTypedText == character)
-            start = afterSelection;
-        fTypedText.Clear();
-    }
-    fTypedText.Append(character);
+    const int32 start = AddTypedCharacter(character, now, afterSelection);
 
     int32 partialMatch = kNotFound;
     int32 match = FindMatch(list, start, partialMatch);
@@ -46,6 +39,21 @@ void AbstractDropDownTypeAhead::HandleChar(const wchar_t& typed)
     fLastSearchTime = now;
     if (match != kNotFound)
         list->Select(match);
+}
+
+/// Adds the character to the typed text, which starts anew after the time-out, and answers where the search
+/// starts: after the selection when the text starts anew with the same character or from nothing, else at the
+/// top.
+int32 AbstractDropDownTypeAhead::AddTypedCharacter(const LXString& character, uint32 now, int32 afterSelection)
+{
+    int32 start = 0;
+    if (now - fLastSearchTime > static_cast<uint32>(fTimeOut)) {
+        if (fTypedText.IsEmpty() || fTypedText == character)
+            start = afterSelection;
+        fTypedText.Clear();
+    }
+    fTypedText.Append(character);
+    return start;
 }
 
 /// Goes once round the list, and notes on its way the lowest item that has the typed text further in.

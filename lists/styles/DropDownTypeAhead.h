@@ -21,6 +21,7 @@ protected:
     virtual LXString GetWordAt(int32 index) const = 0;
 
 private:
+    int32 AddTypedCharacter(const LXString& character, uint32 now, int32 afterSelection);
     int32 FindMatch(const IDropDownListController* list, int32 start, int32& bestPartialMatch) const;
 
     /// In milliseconds.
