@@ -1,8 +1,8 @@
 #include "dialogs/loadstyles/LoadStyleElementList.h"
 
+#include "platform/host/Edition.h"
 #include "platform/host/LayoutUtils.h"
 #include "platform/host/Preferences.h"
-#include "platform/host/Resources.h"
 #include "platform/host/styles/LoadStyles.h"
 #include "platform/host/styles/StyleTables.h"
 #include "platform/host/text/TextVariables.h"
@@ -12,9 +12,6 @@
 LoadStyleElementList::List LoadStyleElementList::fStylesList;
 
 namespace {
-
-/// The edition in which frames have grids unless a document says otherwise.
-constexpr uint16 kFrameGridFeatureSet = 0x101;
 
 /// Each filling starts from an empty list, so an item's place gives its key.
 void Append(UID style, const LXString& name, LXIID protocol, bool isClashing)
@@ -134,7 +131,7 @@ bool16 LoadStyleElementList::IsNormalFrameGridStyleUsed(const UIDRef& workspace)
 {
     if (InterfacePtr<IFrameGridStyleUse> use{QueryDocumentOf(workspace.dataBase)})
         return use->IsNormalStyleUsed();
-    return WLocaleSetting::GetLocale().GetFeatureSet() == kFrameGridFeatureSet;
+    return IsFrameGridEdition();
 }
 
 void LoadVariableElementList::PopulateList(IDocument* source, const R8Vector<LXIID>& protocols)

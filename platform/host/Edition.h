@@ -13,3 +13,10 @@ inline bool IsCompanionEdition()
     const uint16 family = WLocaleSetting::GetLocale().GetFeatureSet() & kFamilyMask;
     return family == kCompanionFamily || family == kEveryFamily;
 }
+
+/// Whether the running application is the edition that has frame grids.
+inline bool IsFrameGridEdition()
+{
+    constexpr uint16 kFrameGridFeatureSet = 0x101;
+    return WLocaleSetting::GetLocale().GetFeatureSet() == kFrameGridFeatureSet;
+}

@@ -23,12 +23,6 @@ auto Backward(int32 count)
     return std::views::iota(0, count) | std::views::reverse;
 }
 
-bool HasPoint(const IPathGeometry* geometry, int32 path, int32 point)
-{
-    return geometry && path >= 0 && path < geometry->GetPathCount() && point >= 0 &&
-           point < geometry->GetPointCount(path);
-}
-
 /// What is selected of one path of an item.
 class SelectedPath {
 public:
@@ -117,8 +111,7 @@ bool HitTestPathDirectionHandles(GraphicsData* graphics, const UIDRef& item, con
     if (part == kAnchorPoint)
         return true;
 
-    const auto selection = UtilsBoss::QueryUtils<ISelectionUtils>()->QueryPathPointSelection(
-        QueryViewSelection(graphics->GetView()));
+    const auto selection = QueryViewPathPointSelection(graphics->GetView());
     if (!selection || !selection->HasSelectedPoints(item) || !HasPoint(geometry, pathIndex, pointIndex))
         return false;
 

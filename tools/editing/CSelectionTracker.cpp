@@ -1,8 +1,8 @@
 #include "tools/editing/CSelectionTracker.h"
 
 #include "core/drawing/NonMarkingRVXGraphicsContext.h"
+#include "platform/host/Edition.h"
 #include "platform/host/LayoutUtils.h"
-#include "platform/host/Resources.h"
 #include "platform/host/layout/HitTesting.h"
 #include "platform/host/layout/ItemUtils.h"
 #include "platform/host/layout/LayoutData.h"
@@ -21,18 +21,45 @@ constexpr int32 kMarqueeEffect = 0x100;
 /// Items that select-through passes over.
 constexpr LXIID kSelectThroughExemptIID{0x513};
 
-/// In these locales a selection drag never begins.
-bool RefusesSelectionDrags(const LXLocaleId& locale)
-{
-    const uint16 family = locale.GetFeatureSet() >> 8;
-    return family == 0xFF || family == 0x02;
-}
-
 /// Whether the item lies inside another page item, as a picture lies in its frame.
 bool IsInsidePageItem(const ILXUnknown* item)
 {
     const InterfacePtr<IHierarchy> hierarchy{item};
     return hierarchy && HasInterface(hierarchy->QueryParent(), kPageItemMarkerIID);
+}
+
+/// The outermost selected items, but those inside page items.
+UIDList OutermostSelectedItems(const ITracker* asker, const ILayoutSelectionSuite* suite)
+{
+    UIDList selected = suite->GetItemList(asker, ILayoutSelectionSuite::kOutermostItems, kInvalidInterfaceID);
+    for (int32 i = selected.Length() - 1; i >= 0; --i) {
+        if (IsInsidePageItem(Instantiate<ILXUnknown>(selected.GetRef(i))))
+            selected.erase(selected.begin() + i);
+    }
+    return selected;
+}
+
+/// Where the next item to select lies in the stack of hits, bottom first: next below the nearest selected item,
+/// or backward next above it, going round at either end. The selection is not empty.
+std::optional<int32> NextInStack(const UIDList& hits, const UIDList& selected, bool16 backward)
+{
+    // The nearest selected item: the lowest in the stack forward, the highest backward.
+    std::optional<int32> index;
+    for (int32 i = selected.Length() - 1; i >= 0; --i) {
+        const int32 found = hits.Location(selected[i]);
+        index = !index ? found : backward ? std::max(*index, found) : std::min(*index, found);
+    }
+
+    const int32 count = hits.Length();
+    if (!backward && *index > 0)
+        return *index - 1;
+    if (!backward && *index == 0)
+        return count - 1;
+    if (backward && *index < count - 1)
+        return *index + 1;
+    if (backward && *index == count - 1)
+        return 0;
+    return std::nullopt;
 }
 
 /// The geometry of the spread that the view shows; null without one.
@@ -50,7 +77,8 @@ CSelectionTracker::~CSelectionTracker() = default;
 bool16 CSelectionTracker::BeginTracking(IEvent* event)
 {
     const auto selection = QueryViewSelection(fControlView);
-    if (RefusesSelectionDrags(WLocaleSetting::GetLocale())) {
+    // The companion edition never begins a selection drag.
+    if (IsCompanionEdition()) {
         if (selection)
             selection->DeselectAll(nullptr);
         return false;
@@ -221,12 +249,7 @@ InterfacePtr<ITracker> CSelectionTracker::SelectThrough(IEvent* event, const LXP
     const auto viewSuite = QueryViewSelectionInterface<ILayoutSelectionSuite>(fControlView);
     if (!viewSuite)
         return nullptr;
-    UIDList selected =
-        viewSuite->GetItemList(this, ILayoutSelectionSuite::kOutermostItems, kInvalidInterfaceID);
-    for (int32 i = selected.Length() - 1; i >= 0; --i) {
-        if (IsInsidePageItem(Instantiate<ILXUnknown>(selected.GetRef(i))))
-            selected.erase(selected.begin() + i);
-    }
+    UIDList selected = OutermostSelectedItems(this, viewSuite);
     if (selected.empty())
         return nullptr;
 
@@ -236,25 +259,7 @@ InterfacePtr<ITracker> CSelectionTracker::SelectThrough(IEvent* event, const LXP
 
     if (const auto models = UtilsBoss::QueryUtils<IItemModelUtils>())
         models->AdjustItemList(selected);
-    const bool16 backward = event->OptionAltKeyDown();
-
-    // The nearest selected item: the lowest in the stack forward, the highest backward.
-    std::optional<int32> index;
-    for (int32 i = selected.Length() - 1; i >= 0; --i) {
-        const int32 found = hits->Location(selected[i]);
-        index = !index ? found : backward ? std::max(*index, found) : std::min(*index, found);
-    }
-
-    const int32 count = hits->Length();
-    std::optional<int32> target;
-    if (!backward && *index > 0)
-        target = *index - 1;
-    else if (!backward && *index == 0)
-        target = count - 1;
-    else if (backward && *index < count - 1)
-        target = *index + 1;
-    else if (backward && *index == count - 1)
-        target = 0;
+    const std::optional<int32> target = NextInStack(*hits, selected, /*backward=*/event->OptionAltKeyDown());
     if (!target || !(*hits)[*target].IsValid())
         return nullptr;
 

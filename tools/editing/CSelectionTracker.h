@@ -17,7 +17,7 @@ public:
     CSelectionTracker(const CSelectionTracker&) = default;
     CSelectionTracker& operator=(const CSelectionTracker&) = default;
 
-    /// Clears the view's other selections. In two locales it clears them all and refuses.
+    /// Clears the view's other selections. In the companion edition it clears them all and refuses.
     bool16 BeginTracking(IEvent* event) override;
     /// Neither stops the hold timers nor adjusts the point: a scroll carries the marquee instead of a move.
     void HandleContinueTracking(POINT globalPoint) override;

@@ -62,8 +62,7 @@ void CTransformTracker::DestroySprite(const LXMatrix& matrix)
 
 void CTransformTracker::InitializePathSprite(bool16 withSelection)
 {
-    const auto points =
-        UtilsBoss::QueryUtils<ISelectionUtils>()->QueryPathPointSelection(QueryViewSelection(fControlView));
+    const auto points = QueryViewPathPointSelection(fControlView);
     const InterfacePtr<IPathGeometry> spritePaths{this};
     if (!points || !spritePaths)
         return;

@@ -151,8 +151,7 @@ void SplineBaseTracker::EditSpritePath(const LXPoint& point)
     if (!dragged || !paths)
         return;
     const PointSelector& selected = dragged->Get();
-    if (selected.path < 0 || selected.path >= paths->GetPathCount() || selected.point < 0 ||
-        selected.point >= paths->GetPointCount(selected.path))
+    if (!HasPoint(paths, selected.path, selected.point))
         return;
 
     LXPathPoint edited = paths->GetPoint(selected.path, selected.point);
@@ -188,29 +187,35 @@ bool16 SplineBaseTracker::EndTracking(IEvent* event)
 {
     LXPoint point = fCurrentPoint;
     if (fCommandSequence) {
-        if (fCommand) {
-            ConvertToShiftConstrained(point);
-            bool apply = fCommitWithoutDrag;
-            if (IsSplineTracking(point)) {
-                EditSpritePath(point);
-                apply = true;
-            }
-            const InterfacePtr<IPathGeometry> edited{fCommand};
-            const InterfacePtr<IPathGeometry> paths{this};
-            const InterfacePtr<IDraggedPoint> dragged{this};
-            if (apply && edited && paths && dragged && paths->GetPathCount() > 0 && dragged->Get().point >= 0 &&
-                dragged->Get().point < paths->GetPointCount(0)) {
-                edited->AddPath(kCommandPathRoom);
-                edited->AppendPoint(0, paths->GetPoint(0, dragged->Get().point));
-                CmdUtils::ProcessCommand(fCommand);
-            }
-            fCommand = nullptr;
-        }
+        if (fCommand)
+            CommitDraggedPoint(point);
         CmdUtils::EndCommandSequence(std::exchange(fCommandSequence, nullptr));
     }
     DestroySpritePath();
     NotifyEndTracking(point, point, IDynamicTrackerData::kDefaultEffect);
     return CTracker::EndTracking(event);
+}
+
+/// Takes the release's last step, and processes fCommand with the dragged point when the point was dragged, or
+/// when it is to be committed without a drag. Then lets go of the command.
+void SplineBaseTracker::CommitDraggedPoint(LXPoint& point)
+{
+    ConvertToShiftConstrained(point);
+    bool apply = fCommitWithoutDrag;
+    if (IsSplineTracking(point)) {
+        EditSpritePath(point);
+        apply = true;
+    }
+
+    const InterfacePtr<IPathGeometry> edited{fCommand};
+    const InterfacePtr<IPathGeometry> paths{this};
+    const InterfacePtr<IDraggedPoint> dragged{this};
+    if (apply && edited && dragged && HasPoint(paths, 0, dragged->Get().point)) {
+        edited->AddPath(kCommandPathRoom);
+        edited->AppendPoint(0, paths->GetPoint(0, dragged->Get().point));
+        CmdUtils::ProcessCommand(fCommand);
+    }
+    fCommand = nullptr;
 }
 
 void SplineBaseTracker::AbortTracking(IEvent* event)

@@ -72,4 +72,7 @@ protected:
     InterfacePtr<ICommand> fCommand;
     bool16 fCommitWithoutDrag = false;
     UIDRef fItemRef;
+
+private:
+    void CommitDraggedPoint(LXPoint& point);
 };

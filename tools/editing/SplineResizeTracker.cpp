@@ -14,11 +14,6 @@ constexpr LXReal kRetractDistance = 4.0;
 /// Room for the points of a path around one point.
 constexpr int32 kNeighbourhoodRoom = 8;
 
-InterfacePtr<IPathPointSelection> QueryPathPointSelection(const IControlView* view)
-{
-    return UtilsBoss::QueryUtils<ISelectionUtils>()->QueryPathPointSelection(QueryViewSelection(view));
-}
-
 InterfacePtr<IHandleShapeUtils> HandleShapeUtils()
 {
     return UtilsBoss::QueryUtils<IHandleShapeUtils>();
@@ -29,11 +24,64 @@ PathSelectionList OnItem(const UIDRef& item, R8Vector<PointSelector> points)
     return {{item, std::move(points)}};
 }
 
-bool NamesPoint(const IPathGeometry* paths, const PointSelector& at)
-{
-    return paths && at.path >= 0 && at.path < paths->GetPathCount() && at.point >= 0 &&
-           at.point < paths->GetPointCount(at.path);
-}
+/// What a press on a handle of a path does to the path-point selection.
+struct PressOnPath {
+    IPathPointSelection* points;
+    const IPathGeometry* paths;
+    const IHandleShapeUtils* utils;
+    const UIDRef& item;
+    const PointSelector& handle;
+    bool16 shift;
+
+    /// Selects the handle's whole path, or with Shift adds it.
+    void SelectPath(bool16 keepItems) const
+    {
+        const R8Vector<PointSelector> selectors = utils->GetPathPointSelectors(paths, handle.path);
+        if (shift)
+            points->AddPoints(item, selectors, keepItems);
+        else
+            points->SelectPoints(OnItem(item, selectors), keepItems);
+    }
+
+    /// Selects the handle's point, or with Shift adds it.
+    void SelectPoint(bool16 keepItems) const
+    {
+        if (shift)
+            points->AddPoint(item, handle, keepItems);
+        else
+            points->SelectPoints(OnItem(item, {handle}), keepItems);
+    }
+
+    /// A press on a point that is not selected, or is the only one selected, selects it; a Shift-press on any
+    /// other selected point takes it away, and then the press goes no further.
+    bool OnPointOfSelectedItem() const
+    {
+        UIDRef onlyItem = item;
+        PointSelector onlyPoint = handle;
+        if (!points->IsPointSelected(item, handle) || points->GetOnlySelectedPoint(onlyItem, &onlyPoint)) {
+            SelectPoint(/*keepItems=*/true);
+        } else if (shift) {
+            points->RemovePoint(item, handle, /*keepItems=*/true);
+            return false;
+        }
+        return true;
+    }
+
+    /// A path that is not selected is selected alone; a Shift-click on a selected one takes it away, and then
+    /// the press goes no further.
+    bool OnPathOfSelectedItem(IEvent* event) const
+    {
+        LXPoint dragged;
+        if (!points->IsPathSelected(item, handle.path)) {
+            SelectPath(/*keepItems=*/false);
+        } else if (shift &&
+                   !UtilsBoss::QueryUtils<ITrackingViewUtils>()->WaitForDrag(event, dragged, /*options=*/0)) {
+            points->RemovePoints(OnItem(item, {handle}), /*keepItems=*/true);
+            return false;
+        }
+        return true;
+    }
+};
 
 } // namespace
 
@@ -80,7 +128,7 @@ bool16 SplineResizeTracker::BeginTracking(IEvent* event)
 /// The press selects the handle's point or path, or with Shift adds it to the selection or takes it away.
 bool SplineResizeTracker::AdjustSelection(IEvent* event)
 {
-    const auto points = QueryPathPointSelection(fControlView);
+    const auto points = QueryViewPathPointSelection(fControlView);
     const auto paths = Instantiate<IPathGeometry>(fItemRef);
     const auto suite = QueryViewSelectionInterface<ILayoutSelectionSuite>(fControlView);
     const bool16 shift = ::IsShiftKeyPressed();
@@ -94,56 +142,31 @@ bool SplineResizeTracker::AdjustSelection(IEvent* event)
     if (!points)
         return true;
 
-    const auto selectPath = [&](bool16 keepItems) {
-        const R8Vector<PointSelector> selectors = utils->GetPathPointSelectors(paths, fHandle.path);
-        if (shift)
-            points->AddPoints(fItemRef, selectors, keepItems);
-        else
-            points->SelectPoints(OnItem(fItemRef, selectors), keepItems);
-    };
-    const auto selectPoint = [&](bool16 keepItems) {
-        if (shift)
-            points->AddPoint(fItemRef, fHandle, keepItems);
-        else
-            points->SelectPoints(OnItem(fItemRef, {fHandle}), keepItems);
-    };
-
+    const PressOnPath press{points, paths, utils, fItemRef, fHandle, shift};
     const bool selected = suite && suite->IsItemSelected(this, fItemRef.uid);
     if (!selected) {
         if (onPoint)
-            selectPoint(/*keepItems=*/false);
+            press.SelectPoint(/*keepItems=*/false);
         else
-            selectPath(/*keepItems=*/false);
+            press.SelectPath(/*keepItems=*/false);
         return true;
     }
 
     if (onPoint && IsDirectionPointResize()) {
         points->SelectPoints(OnItem(fItemRef, {fHandle}), /*keepItems=*/true);
-    } else if (onPoint) {
-        UIDRef onlyItem = fItemRef;
-        PointSelector onlyPoint = fHandle;
-        if (!points->IsPointSelected(fItemRef, fHandle) || points->GetOnlySelectedPoint(onlyItem, &onlyPoint)) {
-            selectPoint(/*keepItems=*/true);
-        } else if (shift) {
-            points->RemovePoint(fItemRef, fHandle, /*keepItems=*/true);
-            return false;
-        }
-    } else if (wholePath) {
-        LXPoint dragged;
-        if (!points->IsPathSelected(fItemRef, fHandle.path)) {
-            selectPath(/*keepItems=*/false);
-        } else if (shift && !UtilsBoss::QueryUtils<ITrackingViewUtils>()->WaitForDrag(event, dragged, 0)) {
-            points->RemovePoints(OnItem(fItemRef, {fHandle}), /*keepItems=*/true);
-            return false;
-        }
+        return true;
     }
+    if (onPoint)
+        return press.OnPointOfSelectedItem();
+    if (wholePath)
+        return press.OnPathOfSelectedItem(event);
     return true;
 }
 
 void SplineResizeTracker::AdjustFirstPoint(IEvent* event, const PointSelector& handle, LXPoint& point)
 {
     const auto paths = Instantiate<IPathGeometry>(fItemRef);
-    if (!paths || handle.kind != kSegmentAfterPoint || !NamesPoint(paths, handle) ||
+    if (!paths || handle.kind != kSegmentAfterPoint || !HasPoint(paths, handle.path, handle.point) ||
         handle.point >= paths->GetSegmentCount(handle.path) ||
         paths->GetSegmentType(handle.path, handle.point) != IPathGeometry::kLineSegment)
         return;
@@ -172,7 +195,7 @@ void SplineResizeTracker::AdjustFirstPoint(IEvent* event, const PointSelector& h
 void SplineResizeTracker::ReadHandlePoint()
 {
     const auto paths = Instantiate<IPathGeometry>(fItemRef);
-    if (!NamesPoint(paths, fHandle)) {
+    if (!HasPoint(paths, fHandle.path, fHandle.point)) {
         fHandleAnchor = fStartPoint;
         return;
     }
@@ -196,22 +219,8 @@ void SplineResizeTracker::StartDrag(const LXPoint&)
 {
     InitialCommandSequence();
     UtilsBoss::QueryUtils<ICursorUtils>()->SetTrackingCursorState(ICursorUtils::kPointTrackingCursorState);
-
-    if (HasDuplicated()) {
-        const auto duplicate = QueryDuplicateCommand();
-        if (const UIDList* duplicates = duplicate ? duplicate->GetItemList() : nullptr; duplicates) {
-            if (IsDirectionPointResize()) {
-                fHandle.path = 0;
-                const auto paths = Instantiate<IPathGeometry>(duplicates->GetRef(0));
-                if (paths && paths->GetPathCount() > 0 && fHandle.point >= paths->GetPointCount(0))
-                    fHandle.point = 1;
-            } else {
-                fHandle.path = PointSelector::kNone;
-                fHandle.point = PointSelector::kNone;
-            }
-            fItemRef = duplicates->GetRef(0);
-        }
-    }
+    if (HasDuplicated())
+        TakeDuplicate();
 
     const auto command = QueryTransformCommand();
     bool16 drawHandles = true;
@@ -225,11 +234,32 @@ void SplineResizeTracker::StartDrag(const LXPoint&)
     ShowSprite(&context, fSpriteMatrix);
 }
 
+/// The drag goes on with the first duplicate. A direction point is then on its first path, at point 1 when the
+/// duplicate has too few points; any other handle names no point, and the selected points move.
+void SplineResizeTracker::TakeDuplicate()
+{
+    const auto duplicate = QueryDuplicateCommand();
+    const UIDList* duplicates = duplicate ? duplicate->GetItemList() : nullptr;
+    if (!duplicates)
+        return;
+
+    if (IsDirectionPointResize()) {
+        fHandle.path = 0;
+        const auto paths = Instantiate<IPathGeometry>(duplicates->GetRef(0));
+        if (paths && paths->GetPathCount() > 0 && fHandle.point >= paths->GetPointCount(0))
+            fHandle.point = 1;
+    } else {
+        fHandle.path = PointSelector::kNone;
+        fHandle.point = PointSelector::kNone;
+    }
+    fItemRef = duplicates->GetRef(0);
+}
+
 /// Whether the sprite is to show selected points: some item of the command has only some of its points
 /// selected, or only one.
 bool16 SplineResizeTracker::WantsPathSelection(ICommand* command) const
 {
-    const auto points = QueryPathPointSelection(fControlView);
+    const auto points = QueryViewPathPointSelection(fControlView);
     if (!command || !points)
         return false;
 
@@ -250,7 +280,7 @@ void SplineResizeTracker::InitializePathSprite(bool16 withSelection)
     if (withSelection && spriteSelection)
         spriteSelection->Clear();
 
-    const auto points = QueryPathPointSelection(fControlView);
+    const auto points = QueryViewPathPointSelection(fControlView);
     UIDRef item = fItemRef;
     PointSelector around = fHandle;
     if (IsDirectionPointResize() || (points && points->GetOnlySelectedPoint(item, &around)))
@@ -261,47 +291,80 @@ void SplineResizeTracker::InitializePathSprite(bool16 withSelection)
         CTransformTracker::InitializePathSprite(withSelection);
 }
 
+/// The points of a path on either side of a point, or of the segment after it. On a closed path the indexes may
+/// run past either end; an open path has no neighbours beyond its ends.
+struct SplineResizeTracker::Neighbourhood {
+    Neighbourhood(int32 path, int32 at, int32 count, bool wraps, bool16 isSegment)
+        : path(path),
+          at(at),
+          count(count),
+          isSegment(isSegment),
+          first(at - 1),
+          last(isSegment ? at + 2 : at + 1)
+    {
+        if (!wraps && first < 0)
+            first = at;
+        if (!wraps && isSegment)
+            last = std::min(last, count - 1);
+        else if (!wraps && last >= count)
+            last = at;
+    }
+
+    int32 path;
+    int32 at;
+    /// Of the whole path.
+    int32 count;
+    bool16 isSegment;
+    int32 first;
+    int32 last;
+};
+
 /// The point and its neighbours, or the segment and the points on either side of it, as the sprite's one path.
 void SplineResizeTracker::AddNeighbourhood(const UIDRef& item, const PointSelector& around, bool16 isSegment,
                                            bool16 withSelection)
 {
     const auto paths = Instantiate<IPathGeometry>(item);
     const InterfacePtr<IPathGeometry> spritePaths{this};
-    if (!spritePaths || !NamesPoint(paths, around))
+    if (!spritePaths || !HasPoint(paths, around.path, around.point))
         return;
 
     const int32 count = paths->GetPointCount(around.path);
-    const int32 at = around.point;
     const bool wraps = !paths->IsPathOpen(around.path) && (isSegment || count > 1);
-    int32 first = at - 1;
-    int32 last = isSegment ? at + 2 : at + 1;
-    if (!wraps && first < 0)
-        first = at;
-    if (!wraps && isSegment)
-        last = std::min(last, count - 1);
-    else if (!wraps && last >= count)
-        last = at;
+    const Neighbourhood span{around.path, around.point, count, wraps, isSegment};
+    const int32 added = AppendNeighbours(spritePaths, paths, span);
+    if (!withSelection)
+        return;
 
+    const PathPointIndex part = isSegment                  ? kSegmentAfterPoint
+                                : IsDirectionPointResize() ? fHandle.kind
+                                                           : around.kind;
+    const int32 dragged = isSegment ? span.at - span.first : (span.at - span.first + count) % count;
+    MarkDraggedPoint(item, {added, dragged, part, kInvalidClass});
+}
+
+/// Adds the neighbourhood to the sprite's paths, on the pasteboard, as a path of its own, and answers its
+/// index. With Option/Alt the point of a dragged direction point becomes a corner.
+int32 SplineResizeTracker::AppendNeighbours(IPathGeometry* spritePaths, const IPathGeometry* paths,
+                                            const Neighbourhood& span)
+{
     const LXMatrix toPasteboard = InnerToPasteboardMatrix(paths);
     const int32 added = spritePaths->AddPath(kNeighbourhoodRoom);
     const bool makesCorner = IsDirectionPointResize() && IsOptionAltKeyPressed();
-    for (int32 index = first; index <= last; ++index) {
-        if (isSegment && spritePaths->GetPointCount(added) > count)
+    for (int32 index = span.first; index <= span.last; ++index) {
+        if (span.isSegment && spritePaths->GetPointCount(added) > span.count)
             break;
-        LXPathPoint point = paths->GetPoint(around.path, (index + count) % count);
-        if (!isSegment && index == at && makesCorner)
+        LXPathPoint point = paths->GetPoint(span.path, (index + span.count) % span.count);
+        if (!span.isSegment && index == span.at && makesCorner)
             point.type = kCornerPoint;
         point.TransformPoints(toPasteboard);
         spritePaths->AppendPoint(added, point);
     }
+    return added;
+}
 
-    if (!withSelection)
-        return;
-    const PathPointIndex part = isSegment                  ? kSegmentAfterPoint
-                                : IsDirectionPointResize() ? fHandle.kind
-                                                           : around.kind;
-    const int32 dragged = isSegment ? at - first : (at - first + count) % count;
-    const PointSelector selector{added, dragged, part, kInvalidClass};
+/// The sprite's point that is dragged, which it also shows as selected.
+void SplineResizeTracker::MarkDraggedPoint(const UIDRef& item, const PointSelector& selector)
+{
     if (const InterfacePtr<IDraggedPoint> draggedPoint{this})
         draggedPoint->Set(selector);
     if (const InterfacePtr<IPathPointData> spriteSelection{this})
@@ -311,11 +374,8 @@ void SplineResizeTracker::AddNeighbourhood(const UIDRef& item, const PointSelect
 void SplineResizeTracker::ContinueDrag(const LXPoint& point, bool16 shift)
 {
     const bool isLive = GetTimerFlags() & kHoldTimerFlag;
-    if (isLive && fCommandSequence) {
-        CmdUtils::RollBackCommandSequence(fCommandSequence.get());
-        fItemsToTransform = fSelectedItems;
-        fPointsToTransform = fSelectedPoints;
-    }
+    if (isLive && fCommandSequence)
+        TakeBackLastStep();
 
     LXPoint constrained = point;
     if (!ConstrainToPasteboard(constrained)) {
@@ -326,7 +386,26 @@ void SplineResizeTracker::ContinueDrag(const LXPoint& point, bool16 shift)
     NonMarkingRVXGraphicsContext context{fControlView};
     EraseSprite(&context, fSpriteMatrix);
     fDragged = true;
-    const auto command = QueryTransformCommand();
+    ApplyStep(QueryTransformCommand(), point, shift, isLive);
+    ShowSprite(&context, fSpriteMatrix);
+
+    if (const InterfacePtr<IDynamicTrackerData> data{this})
+        data->ContinueTracking(fStartPoint, constrained, IDynamicTrackerData::kReshapeEffect);
+    NotifyContinueTracking(fStartPoint, constrained, IDynamicTrackerData::kReshapeEffect);
+    UpdateModalCursor();
+}
+
+/// Each step of a held drag starts again from the items and points as they were at the press.
+void SplineResizeTracker::TakeBackLastStep()
+{
+    CmdUtils::RollBackCommandSequence(fCommandSequence.get());
+    fItemsToTransform = fSelectedItems;
+    fPointsToTransform = fSelectedPoints;
+}
+
+/// Moves the sprite's points to the step, and the document's too once the press has been held.
+void SplineResizeTracker::ApplyStep(ICommand* command, const LXPoint& point, bool16 shift, bool isLive)
+{
     if (IsDirectionPointResize()) {
         EditDirectionPoint(point, shift);
         UpdateCommandData(command);
@@ -335,19 +414,14 @@ void SplineResizeTracker::ContinueDrag(const LXPoint& point, bool16 shift)
                 CmdUtils::ProcessCommand(command);
             fTransformCommand = nullptr;
         }
-    } else {
-        UpdateCommandData(command);
-        if (isLive)
-            MovePoints(command);
-        else
-            MoveSpritePoints();
+        return;
     }
-    ShowSprite(&context, fSpriteMatrix);
 
-    if (const InterfacePtr<IDynamicTrackerData> data{this})
-        data->ContinueTracking(fStartPoint, constrained, IDynamicTrackerData::kReshapeEffect);
-    NotifyContinueTracking(fStartPoint, constrained, IDynamicTrackerData::kReshapeEffect);
-    UpdateModalCursor();
+    UpdateCommandData(command);
+    if (isLive)
+        MovePoints(command);
+    else
+        MoveSpritePoints();
 }
 
 /// The dragged direction point follows the pointer; with Space the whole point moves.
@@ -359,42 +433,60 @@ void SplineResizeTracker::EditDirectionPoint(const LXPoint& point, bool16 shift)
         return;
 
     LXPathPoint edited = spritePaths->GetPoint(dragged->path, dragged->point);
-    if (IsSpaceKeyPressed()) {
-        LXPoint anchor = edited.anchor - (edited.GetPoint(dragged->kind) - point);
-        if (fConstrainAnchor)
-            anchor.ConstrainTo(fSpreadBounds);
-        if (shift)
-            ShiftConstrainPoint(fHandleAnchor, anchor);
-        edited.ModifyPoint(kAnchorPoint, anchor, /*keepSmooth=*/false);
-    } else {
-        LXPoint moved = point;
-        if (shift)
-            ShiftConstrainPoint(edited.anchor, moved);
-
-        const auto panorama = QueryPanorama(fControlView);
-        const LXReal reach = kRetractDistance / (panorama ? panorama->GetXScaleFactor(/*stored=*/1) : 1.0);
-        const bool onAnchor =
-            std::abs(edited.anchor.x - moved.x) <= reach && std::abs(edited.anchor.y - moved.y) <= reach;
-        if (onAnchor) {
-            moved = edited.anchor;
-            fSnapResult = ISnapTo::kBothAxes;
-            const LXPoint& side = dragged->kind == kLeftDirectionPoint ? edited.left : edited.right;
-            if (edited.left == edited.anchor && edited.right == edited.anchor)
-                edited.type = kPlainPoint;
-            else if (side == edited.anchor)
-                edited.type = kCornerPoint;
-            fDirectionRetracted = true;
-        } else if (fDirectionRetracted) {
-            if (dragged->kind == kLeftDirectionPoint)
-                edited.right = fHandleRightDir;
-            else
-                edited.left = fHandleLeftDir;
-            edited.type = fHandleAnchorType;
-            fDirectionRetracted = false;
-        }
-        edited.ModifyPoint(dragged->kind, moved, /*keepSmooth=*/false);
-    }
+    if (IsSpaceKeyPressed())
+        MoveWholePoint(edited, dragged->kind, point, shift);
+    else
+        MoveDirectionPoint(edited, dragged->kind, point, shift);
     spritePaths->SetPoint(dragged->path, dragged->point, edited);
+}
+
+/// The anchor goes where the pointer takes the dragged direction point, and the direction points with it.
+void SplineResizeTracker::MoveWholePoint(LXPathPoint& edited, PathPointIndex kind, const LXPoint& point,
+                                         bool16 shift)
+{
+    LXPoint anchor = edited.anchor - (edited.GetPoint(kind) - point);
+    if (fConstrainAnchor)
+        anchor.ConstrainTo(fSpreadBounds);
+    if (shift)
+        ShiftConstrainPoint(fHandleAnchor, anchor);
+    edited.ModifyPoint(kAnchorPoint, anchor, /*keepSmooth=*/false);
+}
+
+/// Dropped near its anchor, the direction point is retracted onto it; taken away again, the point is as it
+/// was at the press.
+void SplineResizeTracker::MoveDirectionPoint(LXPathPoint& edited, PathPointIndex kind, const LXPoint& point,
+                                             bool16 shift)
+{
+    LXPoint moved = point;
+    if (shift)
+        ShiftConstrainPoint(edited.anchor, moved);
+
+    if (IsOnAnchor(edited.anchor, moved)) {
+        moved = edited.anchor;
+        fSnapResult = ISnapTo::kBothAxes;
+        const LXPoint& side = kind == kLeftDirectionPoint ? edited.left : edited.right;
+        if (edited.left == edited.anchor && edited.right == edited.anchor)
+            edited.type = kPlainPoint;
+        else if (side == edited.anchor)
+            edited.type = kCornerPoint;
+        fDirectionRetracted = true;
+    } else if (fDirectionRetracted) {
+        if (kind == kLeftDirectionPoint)
+            edited.right = fHandleRightDir;
+        else
+            edited.left = fHandleLeftDir;
+        edited.type = fHandleAnchorType;
+        fDirectionRetracted = false;
+    }
+    edited.ModifyPoint(kind, moved, /*keepSmooth=*/false);
+}
+
+/// Whether the point lies within kRetractDistance view pixels of the anchor on both axes.
+bool SplineResizeTracker::IsOnAnchor(const LXPoint& anchor, const LXPoint& point) const
+{
+    const auto panorama = QueryPanorama(fControlView);
+    const LXReal reach = kRetractDistance / (panorama ? panorama->GetXScaleFactor(/*stored=*/1) : 1.0);
+    return std::abs(anchor.x - point.x) <= reach && std::abs(anchor.y - point.y) <= reach;
 }
 
 /// Applies this step to the document, on duplicates when the drag duplicates.
@@ -432,9 +524,10 @@ std::optional<PointSelector> SplineResizeTracker::GetDraggedPoint() const
 {
     const InterfacePtr<IPathGeometry> spritePaths{this};
     const InterfacePtr<IDraggedPoint> dragged{this};
-    if (!dragged || !NamesPoint(spritePaths, dragged->Get()))
+    if (!dragged)
         return std::nullopt;
-    return dragged->Get();
+    const PointSelector point = dragged->Get();
+    return HasPoint(spritePaths, point.path, point.point) ? std::optional{point} : std::nullopt;
 }
 
 bool16 SplineResizeTracker::ConstrainToPasteboard(LXPoint& point)
@@ -494,34 +587,42 @@ void SplineResizeTracker::UpdateCommandData(ICommand* command)
     const InterfacePtr<IPathGeometry> edited{command};
     const InterfacePtr<IPathGeometry> spritePaths{this};
     const auto dragged = GetDraggedPoint();
-    if (edited && dragged && edited->GetPathCount() > 0 && edited->GetPointCount(0) > 0)
+    if (dragged && HasPoint(edited, 0, 0))
         edited->SetPoint(0, 0, spritePaths->GetPoint(dragged->path, dragged->point));
 }
 
 InterfacePtr<ICommand> SplineResizeTracker::CreateTransformCommand()
 {
     SetIsPathPointsTransformation(true);
-    if (IsDirectionPointResize()) {
-        auto command = CmdUtils::CreateCommand(kEditPathPointCmdBoss);
-        if (!command)
-            return nullptr;
+    return IsDirectionPointResize() ? CreateEditPointCommand() : CreateMovePointsCommand();
+}
 
-        command->SetItemList(UIDList{fItemRef});
-        if (const InterfacePtr<IPathPointCmdData> data{command}) {
-            data->SetPathIndex(fHandle.path);
-            data->SetPointIndex(fHandle.point);
-            data->SetFlag(IPathPointCmdData::kOnePointFlag);
-            const auto item = Instantiate<IGeometry>(fItemRef);
-            data->SetMatrix(InnerToPasteboardMatrix(item).Inverse().value_or(LXMatrix{}));
-        }
-        if (const InterfacePtr<IPathGeometry> paths{command})
-            paths->AppendPoint(paths->AddPath(kNeighbourhoodRoom), LXPathPoint{});
-        if (const InterfacePtr<IPathGeometry> spritePaths{this}; spritePaths && spritePaths->GetPathCount() > 0)
-            UpdateCommandData(command);
-        return command;
+/// Edits the one point of the handle, which it is given in the item's inner coordinates.
+InterfacePtr<ICommand> SplineResizeTracker::CreateEditPointCommand()
+{
+    auto command = CmdUtils::CreateCommand(kEditPathPointCmdBoss);
+    if (!command)
+        return nullptr;
+
+    command->SetItemList(UIDList{fItemRef});
+    if (const InterfacePtr<IPathPointCmdData> data{command}) {
+        data->SetPathIndex(fHandle.path);
+        data->SetPointIndex(fHandle.point);
+        data->SetFlag(IPathPointCmdData::kOnePointFlag);
+        const auto item = Instantiate<IGeometry>(fItemRef);
+        data->SetMatrix(InnerToPasteboardMatrix(item).Inverse().value_or(LXMatrix{}));
     }
+    if (const InterfacePtr<IPathGeometry> paths{command})
+        paths->AppendPoint(paths->AddPath(kNeighbourhoodRoom), LXPathPoint{});
+    if (const InterfacePtr<IPathGeometry> spritePaths{this}; spritePaths && spritePaths->GetPathCount() > 0)
+        UpdateCommandData(command);
+    return command;
+}
 
-    const auto points = QueryPathPointSelection(fControlView);
+/// Moves the selected points of the items by the offset of the last step.
+InterfacePtr<ICommand> SplineResizeTracker::CreateMovePointsCommand()
+{
+    const auto points = QueryViewPathPointSelection(fControlView);
     if (!points)
         return nullptr;
     auto command = CmdUtils::CreateCommand(kTransformPathPointsCmdBoss);
@@ -554,7 +655,7 @@ InterfacePtr<ICommand> SplineResizeTracker::CreateDuplicateCommand(const UIDList
 {
     UIDList kept = items;
     HandleShapeUtils()->FilterPathItems(kept);
-    if (const auto points = QueryPathPointSelection(fControlView)) {
+    if (const auto points = QueryViewPathPointSelection(fControlView)) {
         for (int32 index = kept.Length() - 1; index >= 0; --index) {
             if (!points->IsItemInPointSelection(kept.GetRef(index)))
                 kept.erase(kept.begin() + index);

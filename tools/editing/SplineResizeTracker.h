@@ -71,6 +71,8 @@ protected:
     bool16 fDirectionRetracted = false;
 
 private:
+    struct Neighbourhood;
+
     virtual void UpdateCommandData(ICommand* command);
 
     /// Answers whether the press may go on, after changing the path-point selection.
@@ -84,12 +86,22 @@ private:
     bool16 ConstrainToPasteboard(LXPoint& point);
     static void ShiftConstrainPoint(const LXPoint& anchor, LXPoint& point);
 
+    void TakeDuplicate();
+    void TakeBackLastStep();
+    void ApplyStep(ICommand* command, const LXPoint& point, bool16 shift, bool isLive);
     void EditDirectionPoint(const LXPoint& point, bool16 shift);
+    void MoveWholePoint(LXPathPoint& edited, PathPointIndex kind, const LXPoint& point, bool16 shift);
+    void MoveDirectionPoint(LXPathPoint& edited, PathPointIndex kind, const LXPoint& point, bool16 shift);
+    bool IsOnAnchor(const LXPoint& anchor, const LXPoint& point) const;
     void MovePoints(ICommand* command);
     void MoveSpritePoints();
+    InterfacePtr<ICommand> CreateEditPointCommand();
+    InterfacePtr<ICommand> CreateMovePointsCommand();
     bool16 WantsPathSelection(ICommand* command) const;
     void AddNeighbourhood(const UIDRef& item, const PointSelector& around, bool16 isSegment,
                           bool16 withSelection);
+    int32 AppendNeighbours(IPathGeometry* spritePaths, const IPathGeometry* paths, const Neighbourhood& span);
+    void MarkDraggedPoint(const UIDRef& item, const PointSelector& selector);
     /// The point of the sprite's path that is being dragged; nothing when it names none.
     std::optional<PointSelector> GetDraggedPoint() const;
 };

@@ -1,6 +1,7 @@
 #include "tools/toolbox/CToolChangeSuite.h"
 
 #include "platform/host/Document.h"
+#include "platform/host/Edition.h"
 #include "platform/host/LayoutUtils.h"
 #include "platform/host/Subject.h"
 #include "platform/host/layout/LayoutSelection.h"
@@ -9,8 +10,6 @@
 #include "platform/host/selection/SelectionUtils.h"
 
 namespace {
-
-constexpr uint16 kFrameGridFeatureSet = 0x101;
 
 InterfacePtr<ILayoutUtils> LayoutUtils()
 {
@@ -110,10 +109,7 @@ bool UpdateMode(const IWorkspaceObject* workspace, LXIID modeIID, const ITool* t
 
 } // namespace
 
-CToolChangeSuite::CToolChangeSuite()
-    : fUseFrameGrid(WLocaleSetting::GetLocale().GetFeatureSet() == kFrameGridFeatureSet)
-{
-}
+CToolChangeSuite::CToolChangeSuite() : fUseFrameGrid(IsFrameGridEdition()) {}
 
 void CToolChangeSuite::HandlePointerTools(ITool* tool, IControlView* view) const
 {

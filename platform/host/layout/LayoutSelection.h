@@ -2,6 +2,7 @@
 
 #include "platform/host/DataBase.h"
 #include "platform/host/layout/PathGeometry.h"
+#include "platform/host/selection/SelectionUtils.h"
 #include "platform/win32/Regions.h"
 
 #include <vector>
@@ -105,3 +106,9 @@ public:
     virtual void RemovePoint(const UIDRef& item, const PointSelector& point, bool16 keepItems) = 0;
     virtual void RemovePoints(const PathSelectionList& points, bool16 keepItems) = 0;
 };
+
+/// The path-point selection of the view's own selection; null without one.
+inline InterfacePtr<IPathPointSelection> QueryViewPathPointSelection(const IControlView* view)
+{
+    return UtilsBoss::QueryUtils<ISelectionUtils>()->QueryPathPointSelection(QueryViewSelection(view));
+}

@@ -116,3 +116,10 @@ public:
                                  bool16 several) = 0;
     virtual void RemoveAllPaths() = 0;
 };
+
+/// Whether the paths, which may be null, have a point of that index on the path of that index.
+inline bool HasPoint(const IPathGeometry* paths, int32 path, int32 point)
+{
+    return paths && path >= 0 && path < paths->GetPathCount() && point >= 0 &&
+           point < paths->GetPointCount(path);
+}

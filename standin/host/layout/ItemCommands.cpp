@@ -198,11 +198,6 @@ InterfacePtr<IPathGeometry> PathsOfOnlyItem(const ICommand* command)
     return items && items->Length() == 1 ? Instantiate<IPathGeometry>(items->GetRef(0)) : nullptr;
 }
 
-bool NamesPoint(const IPathGeometry* paths, int32 path, int32 point)
-{
-    return path >= 0 && path < paths->GetPathCount() && point >= 0 && point < paths->GetPointCount(path);
-}
-
 LXPathPoint Transformed(LXPathPoint point, const LXMatrix& matrix)
 {
     point.TransformPoints(matrix);
@@ -217,7 +212,7 @@ struct EditPathPointCmd : Command {
         const auto target = PathsOfOnlyItem(this);
         const auto* data = As<PathPointCmdData>(this);
         const InterfacePtr<IPathGeometry> own{this};
-        if (!target || !NamesPoint(target, data->pathIndex, data->pointIndex) || !NamesPoint(own, 0, 0))
+        if (!target || !HasPoint(target, data->pathIndex, data->pointIndex) || !HasPoint(own, 0, 0))
             return kFailure;
 
         Outline::RecordFor(As<Node>(target));
@@ -239,7 +234,7 @@ struct SetPathCmd : Command {
         if (!target || own->GetPathCount() == 0 || (!all && data->pathIndex >= target->GetPathCount()))
             return kFailure;
         if (!all && data->pointIndex != PointSelector::kNone) {
-            if (!NamesPoint(target, data->pathIndex, data->pointIndex) || !NamesPoint(own, 0, 0))
+            if (!HasPoint(target, data->pathIndex, data->pointIndex) || !HasPoint(own, 0, 0))
                 return kFailure;
             Outline::RecordFor(As<Node>(target));
             target->SetPoint(data->pathIndex, data->pointIndex, Transformed(own->GetPoint(0, 0), data->matrix));
@@ -395,7 +390,7 @@ struct TransformPathPointsCheck : CLXUnknown<ICommandCheck> {
                 continue;
             const LXRect reach = UtilsBoss::QueryUtils<IItemBoundsUtils>()->GetBounds(GetUIDRef(spread), {});
             for (const PointSelector& point : Peek<IPathPointData>(this)->GetPointSelectors(GetUIDRef(node))) {
-                if (!NamesPoint(paths, point.path, point.point))
+                if (!HasPoint(paths, point.path, point.point))
                     continue;
                 const LXPoint anchor =
                     TransformInnerPointToPasteboard(node, paths->GetPoint(point.path, point.point).anchor);
