@@ -102,6 +102,24 @@ void ShrinkOrGrow(LXReal& gutter, LXReal by)
         gutter += by;
 }
 
+/// With Command the gutter widens, else the grid has one more row or column.
+void Grow(LXReal& gutter, int32& count, bool16 command, LXReal step)
+{
+    if (command)
+        gutter += step;
+    else
+        ++count;
+}
+
+/// With Command the gutter narrows, else the grid has one row or column fewer, but never none.
+void Shrink(LXReal& gutter, int32& count, bool16 command, LXReal step)
+{
+    if (command)
+        gutter -= step;
+    else if (count > 1)
+        --count;
+}
+
 void ClampGutter(LXReal& gutter)
 {
     if (RealLess(gutter, 0))
@@ -142,6 +160,26 @@ struct CPathCreationTracker::Cells {
 
     R8Vector<LXPoint> Corners() const { return {corner, corner + size}; }
 
+    /// Divides the area into the rows and columns, with the gutters between them, and starts the walk in the
+    /// area's corner on the anchor's side. Gutters that leave the cells no room are dropped.
+    void Divide(const LXRect& area, LXPoint gutters, bool runsLeft, bool runsUp)
+    {
+        LXPoint cell{(area.Width() - (columns - 1) * gutters.x) / columns,
+                     (area.Height() - (rows - 1) * gutters.y) / rows};
+        if (RealLess(cell.x, 0)) {
+            gutters.x = 0;
+            cell.x = area.Width() / columns;
+        }
+        if (RealLess(cell.y, 0)) {
+            gutters.y = 0;
+            cell.y = area.Height() / rows;
+        }
+        size = {std::abs(cell.x), std::abs(cell.y)};
+        first = {runsLeft ? area.right - size.x : area.left, runsUp ? area.bottom - size.y : area.top};
+        step = {(runsLeft ? -1 : 1) * (cell.x + gutters.x), (runsUp ? -1 : 1) * (cell.y + gutters.y)};
+        corner = first;
+    }
+
     /// Moves on along the row, or to the start of the next row at the end of one, or where the next cell would
     /// begin outside the limit. Answers whether that cell is still in the grid.
     bool MoveToNext()
@@ -174,6 +212,33 @@ CPathCreationTracker::~CPathCreationTracker()
 
 bool16 CPathCreationTracker::BeginTracking(IEvent* event)
 {
+    PrepareForDrag();
+    if (!CTracker::BeginTracking(event))
+        return false;
+
+    fCommandSequence.reset(CmdUtils::BeginAbortableCmdSeq());
+    SetCreationCursor();
+    DeactivatePageItem();
+    if (!DeselectAllAndGoOn())
+        return false;
+
+    const InterfacePtr<ISpread> pressed =
+        UtilsBoss::QueryUtils<ISpreadUtils>()->QuerySpreadAt(fControlView, fStartPoint);
+    if (pressed && GetUIDRef(pressed) != SpreadShownIn(fControlView))
+        ShowPressedSpread(GetUIDRef(pressed), event);
+
+    TakeShownSpread();
+    const LXPoint current = TakeAnchorAndPointer(event);
+    TakeGuttersFromDocument(pressed);
+    TellGrid(/*withInsets=*/true);
+    BeginFeedback(current);
+    fSpriteShown = false;
+    return true;
+}
+
+/// Sets the tool's cursor state, starts without a grid or a drag, and snaps to everything.
+void CPathCreationTracker::PrepareForDrag()
+{
     if (const CursorOptions option = GetCursorOption(); option != kNoCursorOption)
         UtilsBoss::QueryUtils<ICursorUtils>()->SetTrackingCursorState(option);
     fGridMode = 0;
@@ -182,38 +247,31 @@ bool16 CPathCreationTracker::BeginTracking(IEvent* event)
         fSnapTo->EnableSnap(true);
         fSnapTo->SetSnapTargets(fControlView, ISnapTo::kAllSnapTargets);
     }
-    if (!CTracker::BeginTracking(event))
-        return false;
+}
 
-    fCommandSequence.reset(CmdUtils::BeginAbortableCmdSeq());
-    SetCreationCursor();
-    DeactivatePageItem();
+/// Deselects everything, and answers whether the drag still runs.
+bool CPathCreationTracker::DeselectAllAndGoOn()
+{
     // If the deselection ends the drag, the event handler lets go of the drag's reference: this one.
     AddRef();
     DeselectAllItems();
     if (!IsTracking())
         return false;
     Release();
+    return true;
+}
 
-    const InterfacePtr<ISpread> pressed =
-        UtilsBoss::QueryUtils<ISpreadUtils>()->QuerySpreadAt(fControlView, fStartPoint);
-    if (pressed && GetUIDRef(pressed) != SpreadShownIn(fControlView))
-        ShowPressedSpread(GetUIDRef(pressed), event);
-
-    TakeShownSpread();
-
+/// Places the anchor at the press and answers the pointer's point, both inside the spread and in the
+/// coordinates of the new item's parent.
+LXPoint CPathCreationTracker::TakeAnchorAndPointer(IEvent* event)
+{
     fAnchorPoint = ConstrainToSpread(fStartPoint);
     fAnchorGlobal = PasteboardToGlobal(fAnchorPoint);
     LXPoint current;
     ConvertToPasteboardConstrained(event->GetGlobalPoint(), current);
     fAnchorGlobal = PasteboardToGlobal(fAnchorPoint);
     SetUpParentTransforms(&current);
-
-    TakeGuttersFromDocument(pressed);
-    TellGrid(/*withInsets=*/true);
-    BeginFeedback(current);
-    fSpriteShown = false;
-    return true;
+    return current;
 }
 
 void CPathCreationTracker::BeginFeedback(const LXPoint& current)
@@ -333,22 +391,31 @@ void CPathCreationTracker::MakePath(const LXPoint& a, const LXPoint& b, IPathGeo
 
 void CPathCreationTracker::ShiftConstrainPoint(LXPoint& point)
 {
-    if (fFromCenter) {
-        const LXPoint center = LXRect{fAnchorPoint, point}.Center();
-        const LXPoint way = point - center;
-        if (std::abs(way.y) + kRealTolerance < std::abs(way.x)) {
-            const LXReal half = SignOf(way.x) * std::abs(way.y);
-            point.x = center.x + half;
-            fAnchorPoint.x = center.x - half;
-        } else {
-            const LXReal half = SignOf(way.y) * std::abs(way.x);
-            point.y = center.y + half;
-            fAnchorPoint.y = center.y - half;
-        }
-        return;
-    }
+    if (fFromCenter)
+        SquareAroundCenter(point);
+    else
+        SquareFromAnchor(point);
+}
 
-    // In a grid, each cell is made square, and the gutters are added back.
+/// Both the point and the anchor move, so that the centre stays where it is.
+void CPathCreationTracker::SquareAroundCenter(LXPoint& point)
+{
+    const LXPoint center = LXRect{fAnchorPoint, point}.Center();
+    const LXPoint way = point - center;
+    if (std::abs(way.y) + kRealTolerance < std::abs(way.x)) {
+        const LXReal half = SignOf(way.x) * std::abs(way.y);
+        point.x = center.x + half;
+        fAnchorPoint.x = center.x - half;
+    } else {
+        const LXReal half = SignOf(way.y) * std::abs(way.x);
+        point.y = center.y + half;
+        fAnchorPoint.y = center.y - half;
+    }
+}
+
+/// In a grid, each cell is made square, and the gutters are added back.
+void CPathCreationTracker::SquareFromAnchor(LXPoint& point)
+{
     LXPoint way = point - fAnchorPoint;
     LXPoint gutters;
     const bool isGrid = fGridMode && (fGridRows > 1 || fGridColumns > 1);
@@ -663,34 +730,20 @@ bool CPathCreationTracker::ChangeGrid(VirtualKey key, bool16 command)
         return false;
 
     const LXReal step = GridStep(key, command);
-    if (key == kVirtualPageDownKey) {
+    switch (key) {
+    case kVirtualPageDownKey:
         ShrinkOrGrow(fHSpacing, -step);
         ShrinkOrGrow(fVSpacing, -step);
-    } else if (key == kVirtualPageUpKey) {
+        break;
+    case kVirtualPageUpKey:
         ShrinkOrGrow(fHSpacing, step);
         ShrinkOrGrow(fVSpacing, step);
-    }
-
-    if (key == kVirtualUpArrowKey) {
-        if (command)
-            fVSpacing += step;
-        else
-            ++fGridRows;
-    } else if (key == kVirtualDownArrowKey) {
-        if (command)
-            fVSpacing -= step;
-        else if (fGridRows > 1)
-            --fGridRows;
-    } else if (key == kVirtualRightArrowKey) {
-        if (command)
-            fHSpacing += step;
-        else
-            ++fGridColumns;
-    } else if (key == kVirtualLeftArrowKey) {
-        if (command)
-            fHSpacing -= step;
-        else if (fGridColumns > 1)
-            --fGridColumns;
+        break;
+    case kVirtualUpArrowKey: Grow(fVSpacing, fGridRows, command, step); break;
+    case kVirtualDownArrowKey: Shrink(fVSpacing, fGridRows, command, step); break;
+    case kVirtualRightArrowKey: Grow(fHSpacing, fGridColumns, command, step); break;
+    case kVirtualLeftArrowKey: Shrink(fHSpacing, fGridColumns, command, step); break;
+    default: break;
     }
     ClampGutter(fHSpacing);
     ClampGutter(fVSpacing);
@@ -834,25 +887,8 @@ std::optional<CPathCreationTracker::Cells> CPathCreationTracker::GetCells(const 
     area = {area.left + grid->insets.left, area.top + grid->insets.top, area.right - grid->insets.right,
             area.bottom - grid->insets.bottom};
 
-    LXPoint gutters{grid->horizontalGutter, grid->verticalGutter};
-    LXPoint size{(area.Width() - (cells.columns - 1) * gutters.x) / cells.columns,
-                 (area.Height() - (cells.rows - 1) * gutters.y) / cells.rows};
-    if (RealLess(size.x, 0)) {
-        gutters.x = 0;
-        size.x = area.Width() / cells.columns;
-    }
-    if (RealLess(size.y, 0)) {
-        gutters.y = 0;
-        size.y = area.Height() / cells.rows;
-    }
-    cells.size = {std::abs(size.x), std::abs(size.y)};
-
-    const bool runsLeft = RealLess(end.x, fAnchorPoint.x);
-    const bool runsUp = RealLess(end.y, fAnchorPoint.y);
-    cells.first = {runsLeft ? area.right - cells.size.x : area.left,
-                   runsUp ? area.bottom - cells.size.y : area.top};
-    cells.step = {(runsLeft ? -1 : 1) * (size.x + gutters.x), (runsUp ? -1 : 1) * (size.y + gutters.y)};
-    cells.corner = cells.first;
+    cells.Divide(area, {grid->horizontalGutter, grid->verticalGutter},
+                 /*runsLeft=*/RealLess(end.x, fAnchorPoint.x), /*runsUp=*/RealLess(end.y, fAnchorPoint.y));
     return cells;
 }
 

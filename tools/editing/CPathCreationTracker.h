@@ -152,6 +152,11 @@ private:
 
     struct ClickArea;
 
+    void PrepareForDrag();
+    bool DeselectAllAndGoOn();
+    LXPoint TakeAnchorAndPointer(IEvent* event);
+    void SquareAroundCenter(LXPoint& point);
+    void SquareFromAnchor(LXPoint& point);
     /// Clears the view's other selections, and selects the item, or adds it.
     void SelectInView(IControlView* view, const UIDRef& item, IItemSelection::Action action);
     void SetCreationCursor();
