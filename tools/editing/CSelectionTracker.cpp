@@ -62,6 +62,24 @@ std::optional<int32> NextInStack(const UIDList& hits, const UIDList& selected, b
     return std::nullopt;
 }
 
+/// The move tracker for the item: the special one for a text frame that stands in text, else that of the item's
+/// class, else that of the chosen pointer tool.
+InterfacePtr<ITracker> QueryRegisteredMoveTracker(ITrackerRegistry* registry, const ILXUnknown* item)
+{
+    const auto pageItems = UtilsBoss::QueryUtils<IPageItemUtils>();
+    InterfacePtr<ITracker> tracker;
+    if (pageItems && pageItems->IsSpecialTextItem(GetUIDRef(item)))
+        tracker = registry->QueryTracker(kSpecialMoveClass, kSpecialMoveTrackerKind);
+    if (!tracker)
+        tracker = registry->QueryTracker(GetClass(item), kMoveTrackerKind);
+    if (!tracker) {
+        const auto tools = UtilsBoss::QueryUtils<IToolUtils>();
+        if (const auto tool = tools ? tools->QueryToolOfClass(kSelectionToolBoss) : nullptr)
+            tracker = registry->QueryTracker(GetClass(tool), kMoveTrackerKind);
+    }
+    return tracker;
+}
+
 /// The geometry of the spread that the view shows; null without one.
 InterfacePtr<IItemGeometry> QueryShownSpread(const IControlView* view)
 {
@@ -204,17 +222,7 @@ InterfacePtr<ITracker> CSelectionTracker::CreateMoveTracker(ILXUnknown* item, co
     const auto registry = QuerySessionService<ITrackerRegistry>();
     if (!registry)
         return nullptr;
-    const auto pageItems = UtilsBoss::QueryUtils<IPageItemUtils>();
-    InterfacePtr<ITracker> tracker;
-    if (pageItems && pageItems->IsSpecialTextItem(GetUIDRef(item)))
-        tracker = registry->QueryTracker(kSpecialMoveClass, kSpecialMoveTrackerKind);
-    if (!tracker)
-        tracker = registry->QueryTracker(GetClass(item), kMoveTrackerKind);
-    if (!tracker) {
-        const auto tools = UtilsBoss::QueryUtils<IToolUtils>();
-        if (const auto tool = tools ? tools->QueryToolOfClass(kSelectionToolBoss) : nullptr)
-            tracker = registry->QueryTracker(GetClass(tool), kMoveTrackerKind);
-    }
+    auto tracker = QueryRegisteredMoveTracker(registry, item);
     if (!tracker)
         return nullptr; // The list goes with it.
 

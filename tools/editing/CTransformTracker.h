@@ -126,6 +126,8 @@ protected:
 private:
     /// Selects the items to transform, and their points.
     ErrorCode SelectItemsToTransform_();
+    void TakePointsOfOriginals(const UIDList& originals);
+    ErrorCode DuplicateAndTransform(ICommand* command);
 
     bool16 HandOffOrTrackItself(ClassID kind, IEvent* event);
     void ReadTransformPreferences();

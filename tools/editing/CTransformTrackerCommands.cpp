@@ -101,15 +101,7 @@ ErrorCode CTransformTracker::DuplicateItems_()
 
     fHasDuplicated = true;
     fItemsToTransform = command->GetItemListReference();
-    // The command may have left some of the selection out: each duplicate takes the points of its original.
-    const auto selected = IndexesOf(fSelectedItems);
-    fPointsToTransform.clear();
-    for (const UID original : originals) {
-        const auto found = selected.find(original);
-        fPointsToTransform.push_back(found == selected.end() ? R8Vector<PointSelector>{}
-                                                             : fSelectedPoints[found->second]);
-    }
-    fPointsToTransform.resize(fItemsToTransform.size());
+    TakePointsOfOriginals(originals);
 
     const auto transform = QueryTransformCommand();
     if (!transform)
@@ -120,6 +112,19 @@ ErrorCode CTransformTracker::DuplicateItems_()
             data->SetPathSelection(PairItemsWithPoints(fItemsToTransform));
     }
     return kSuccess;
+}
+
+/// The command may have left some of the selection out: each duplicate takes the points of its original.
+void CTransformTracker::TakePointsOfOriginals(const UIDList& originals)
+{
+    const auto selected = IndexesOf(fSelectedItems);
+    fPointsToTransform.clear();
+    for (const UID original : originals) {
+        const auto found = selected.find(original);
+        fPointsToTransform.push_back(found == selected.end() ? R8Vector<PointSelector>{}
+                                                             : fSelectedPoints[found->second]);
+    }
+    fPointsToTransform.resize(fItemsToTransform.size());
 }
 
 /// Each item with the entry of fPointsToTransform at the same place.
@@ -139,25 +144,7 @@ ErrorCode CTransformTracker::FinalCommandSequence()
     if (!fCommandSequence)
         fCommandSequence.reset(CmdUtils::BeginAbortableCmdSeq());
     const auto command = QueryTransformCommand();
-
-    ErrorCode error = kSuccess;
-    if (!IsDuplicating()) {
-        error = ProcessIfAny(command);
-    } else {
-        // A drag that has been held has duplicated at its steps already.
-        if (!(GetTimerFlags() & kHoldTimerFlag))
-            error = DuplicateItems_();
-        if (error == kSuccess)
-            error = ProcessIfAny(command);
-        if (error == kSuccess) {
-            const auto selection = QueryViewSelection(fControlView);
-            const auto change = UtilsBoss::QueryUtils<ISelectionChangeUtils>();
-            change->BeginChange(selection);
-            error = SelectItemsToTransform_();
-            change->EndChange(selection);
-        }
-    }
-
+    const ErrorCode error = IsDuplicating() ? DuplicateAndTransform(command) : ProcessIfAny(command);
     if (error == kSuccess) {
         CmdUtils::EndCommandSequence(fCommandSequence.release());
         if (command)
@@ -165,6 +152,26 @@ ErrorCode CTransformTracker::FinalCommandSequence()
     } else {
         fCommandSequence.reset();
     }
+    return error;
+}
+
+/// Transforms the duplicates, and selects them.
+ErrorCode CTransformTracker::DuplicateAndTransform(ICommand* command)
+{
+    ErrorCode error = kSuccess;
+    // A drag that has been held has duplicated at its steps already.
+    if (!(GetTimerFlags() & kHoldTimerFlag))
+        error = DuplicateItems_();
+    if (error == kSuccess)
+        error = ProcessIfAny(command);
+    if (error != kSuccess)
+        return error;
+
+    const auto selection = QueryViewSelection(fControlView);
+    const auto change = UtilsBoss::QueryUtils<ISelectionChangeUtils>();
+    change->BeginChange(selection);
+    error = SelectItemsToTransform_();
+    change->EndChange(selection);
     return error;
 }
 

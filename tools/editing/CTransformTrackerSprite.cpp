@@ -1,14 +1,37 @@
+#include "tools/editing/CTransformTracker.h"
+
 #include "core/drawing/NonMarkingRVXGraphicsContext.h"
 #include "platform/host/layout/ItemUtils.h"
 #include "platform/host/selection/SelectionUtils.h"
 #include "platform/host/tracking/Sprite.h"
-#include "tools/editing/CTransformTracker.h"
 
 namespace {
 
 // The corners of a box, clockwise from the left top.
 constexpr LXRect::PointIndex kBoxCorners[] = {LXRect::kLeftTop, LXRect::kRightTop, LXRect::kRightBottom,
                                               LXRect::kLeftBottom};
+
+/// Appends those of the paths that have points to the sprite's, on the pasteboard, and answers where each path
+/// stands among the sprite's; a path without points has no place.
+std::vector<int32> AppendOutlines(const IPathGeometry* paths, IPathGeometry* spritePaths)
+{
+    const LXMatrix toPasteboard = InnerToPasteboardMatrix(paths);
+    std::vector<int32> places(paths->GetPathCount(), PointSelector::kNone);
+    for (int32 path = 0; path < paths->GetPathCount(); ++path) {
+        if (paths->GetPointCount(path) == 0)
+            continue;
+
+        const int32 added = spritePaths->AddPath(paths->GetPointCount(path));
+        for (int32 point = 0; point < paths->GetPointCount(path); ++point) {
+            LXPathPoint moved = paths->GetPoint(path, point);
+            moved.TransformPoints(toPasteboard);
+            spritePaths->AppendPoint(added, moved);
+        }
+        spritePaths->SetPathOpen(added, paths->IsPathOpen(path));
+        places[path] = added;
+    }
+    return places;
+}
 
 } // namespace
 
@@ -94,23 +117,7 @@ void CTransformTracker::AddPathOutlines(const UIDRef& item, bool16 withSelection
 {
     const auto paths = Instantiate<IPathGeometry>(item);
     const InterfacePtr<IPathGeometry> spritePaths{this};
-    const LXMatrix toPasteboard = InnerToPasteboardMatrix(paths);
-
-    // Where each of the item's paths stands among the sprite's; a path without points has no place.
-    std::vector<int32> places(paths->GetPathCount(), PointSelector::kNone);
-    for (int32 path = 0; path < paths->GetPathCount(); ++path) {
-        if (paths->GetPointCount(path) == 0)
-            continue;
-
-        const int32 added = spritePaths->AddPath(paths->GetPointCount(path));
-        for (int32 point = 0; point < paths->GetPointCount(path); ++point) {
-            LXPathPoint moved = paths->GetPoint(path, point);
-            moved.TransformPoints(toPasteboard);
-            spritePaths->AppendPoint(added, moved);
-        }
-        spritePaths->SetPathOpen(added, paths->IsPathOpen(path));
-        places[path] = added;
-    }
+    const std::vector<int32> places = AppendOutlines(paths, spritePaths);
 
     const InterfacePtr<IPathPointData> spriteSelection{this};
     if (!withSelection || !spriteSelection)
