@@ -1,6 +1,9 @@
+#include "tools/pointer/CToolCursorProvider.h"
+
 #include "platform/host/LayoutUtils.h"
 #include "platform/host/ServiceRegistry.h"
 #include "platform/host/layout/HandleUtils.h"
+#include "platform/host/layout/Handles.h"
 #include "platform/host/layout/HitTesting.h"
 #include "platform/host/layout/ItemUtils.h"
 #include "platform/host/layout/LayoutSelection.h"
@@ -8,7 +11,6 @@
 #include "platform/host/selection/SelectionUtils.h"
 #include "platform/host/tracking/ToolCursors.h"
 #include "platform/host/tracking/Tools.h"
-#include "tools/pointer/CToolCursorProvider.h"
 
 namespace {
 
@@ -21,15 +23,9 @@ constexpr int32 kNear = IPageItemHitTest::kUsualTolerance;
 constexpr int32 kFairlyNear = 4;
 constexpr ICursorSuite::Reach kSuiteHandleReach{.testsPorts = true, .outside = 10, .inside = 6};
 
-// The handles of adornments stand in a selector as these paths and points.
-constexpr int32 kItemBadgePath = -3;
-constexpr int32 kCornerEditPath = -5;
-constexpr int32 kFirstCornerEditPoint = 400;
-constexpr int32 kSecondCornerEditPoint = 401;
-constexpr int32 kEditBadgePath = -6;
+/// The point of a hit on an item that is no graphic for which the direct-selection cursor shows, not the
+/// anchor's.
 constexpr int32 kUnmovablePoint = 200;
-constexpr ClassID kPathTextHandleBoss{0xB312};
-enum PathTextPoint : int32 { kPathTextStart = 12, kPathTextEnd = 13, kPathTextMiddle = 14 };
 
 Choice PathTextCursor(const PointSelector& hit)
 {
@@ -37,21 +33,23 @@ Choice PathTextCursor(const PointSelector& hit)
         return std::nullopt;
 
     switch (hit.point) {
-    case kPathTextStart: return kPathTextStartCursorID;
-    case kPathTextEnd: return kPathTextEndCursorID;
-    case kPathTextMiddle: return kPathTextMiddleCursorID;
+    case kPathTextStartHandle: return kPathTextStartCursorID;
+    case kPathTextEndHandle: return kPathTextEndCursorID;
+    case kPathTextMiddleHandle: return kPathTextMiddleCursorID;
     }
     return std::nullopt;
 }
 
 CursorID AdornmentCursor(const PointSelector& hit)
 {
-    const bool editsCorner = hit.point == kFirstCornerEditPoint || hit.point == kSecondCornerEditPoint;
+    using Adornment = IAdornmentHandleShape;
+    const bool editsCorner =
+        hit.point == Adornment::kFirstCornerEditPoint || hit.point == Adornment::kSecondCornerEditPoint;
     switch (hit.path) {
     case PointSelector::kNone: return PathTextCursor(hit).value_or(kSelectionCursorID);
-    case kItemBadgePath: return kOverItemCursorID;
-    case kEditBadgePath: return kAdornmentCursorID;
-    case kCornerEditPath: return editsCorner ? kAdornmentCursorID : kSelectionCursorID;
+    case Adornment::kItemBadgePath: return kOverItemCursorID;
+    case Adornment::kEditBadgePath: return kAdornmentCursorID;
+    case Adornment::kCornerEditPath: return editsCorner ? kAdornmentCursorID : kSelectionCursorID;
     }
     return kSelectionCursorID;
 }

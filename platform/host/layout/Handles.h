@@ -53,6 +53,14 @@ public:
 
     enum AdornmentDrawOrder : int32 { kBeforeHandles = 1, kAfterHandles = 2, kAnyOrder = 3 };
 
+    // A hit names the adornment by a path below kNone, and its handle by the point.
+    static constexpr int32 kItemBadgePath = -3;
+    static constexpr int32 kCornerEditPath = -5;
+    static constexpr int32 kEditBadgePath = -6;
+    // The two handles of the corner editing adornment that edit corners; its others do not.
+    static constexpr int32 kFirstCornerEditPoint = 400;
+    static constexpr int32 kSecondCornerEditPoint = 401;
+
     virtual void Draw(IHandleShape* owner, AdornmentDrawOrder order, GraphicsData* graphics,
                       IConcreteSelection* selection, int32 flags) = 0;
     virtual void DrawControlPointPath(IHandleShape* owner, AdornmentDrawOrder order, GraphicsData* graphics,
@@ -67,6 +75,10 @@ public:
                                                 IControlView* view, const LXPoint& where, int32 flags,
                                                 const PointSelector& hit) = 0;
 };
+
+/// The handles of text on a path. A hit on one names this class, no path, and one of the points below.
+inline constexpr ClassID kPathTextHandleBoss{0xB312};
+enum PathTextHandle : int32 { kPathTextStartHandle = 12, kPathTextEndHandle = 13, kPathTextMiddleHandle = 14 };
 
 /// A suite of the selection: what the pointer finds of it.
 class ICursorSuite : public ILXUnknown {
