@@ -16,10 +16,6 @@ namespace {
 
 /// In pasteboard units: how far the pointer must go before the marquee shows.
 constexpr LXReal kMarqueeThreshold = 3.00000001;
-/// The effects' bit that says that the marquee, and not the items, follows the pointer.
-constexpr int32 kMarqueeEffect = 0x100;
-/// Items that select-through passes over.
-constexpr LXIID kSelectThroughExemptIID{0x513};
 
 /// Whether the item lies inside another page item, as a picture lies in its frame.
 bool IsInsidePageItem(const ILXUnknown* item)
@@ -114,7 +110,8 @@ bool16 CSelectionTracker::BeginTracking(IEvent* event)
             fSpreadBounds = UtilsBoss::QueryUtils<IItemBoundsUtils>()->GetBounds(GetUIDRef(spread), {});
         ConvertToPasteboardConstrained(fCurrentPoint, fAnchorPoint);
         fSelectRect = {fAnchorPoint, fAnchorPoint};
-        NotifyBeginTracking(fAnchorPoint, GetTrackingEffect(IDynamicTrackerData::kBeginning) | kMarqueeEffect);
+        NotifyBeginTracking(fAnchorPoint, GetTrackingEffect(IDynamicTrackerData::kBeginning) |
+                                              IDynamicTrackerData::kMarqueeEffect);
     }
     return began;
 }
@@ -147,7 +144,8 @@ void CSelectionTracker::HandleContinueTracking(POINT globalPoint)
     } else if (moved) {
         if (fMarqueeStarted)
             NotifyContinueTracking(fAnchorPoint, point,
-                                   GetTrackingEffect(IDynamicTrackerData::kContinuing) | kMarqueeEffect);
+                                   GetTrackingEffect(IDynamicTrackerData::kContinuing) |
+                                       IDynamicTrackerData::kMarqueeEffect);
         ContinueTracking(point, /*moved=*/true);
     }
     fCurrentPoint = point;
@@ -195,7 +193,7 @@ bool16 CSelectionTracker::EndTracking(IEvent* event)
 
     const auto utils = UtilsBoss::QueryUtils<ISelectionUtils>();
     if (const auto items = utils->QueryItemSelection(QueryViewSelection(fControlView)))
-        items->SelectInRect(fControlView, fSelectRect, extend, GetMarqueeSelectAction(extend, 0));
+        items->SelectInRect(fControlView, fSelectRect, extend, GetMarqueeSelectAction(extend, /*options=*/0));
 
     NotifyEndTracking(kZeroPoint, kZeroPoint, IDynamicTrackerData::kNoEffect);
     return CTracker::EndTracking(event);

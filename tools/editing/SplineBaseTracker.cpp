@@ -7,6 +7,7 @@
 #include "platform/host/layout/LayoutData.h"
 #include "platform/host/tracking/Sprite.h"
 #include "platform/host/tracking/ToolCursors.h"
+#include "sprites/feedback/CSprite.h"
 #include "tools/editing/ShiftConstraint.h"
 
 namespace {
@@ -15,8 +16,6 @@ namespace {
 constexpr LXReal kDragThreshold = 3.00000001;
 /// How far a dragged point keeps from the edges of the spread.
 constexpr LXReal kPasteboardInset = 6;
-/// The sprite's flag that takes away only what the last Show drew.
-constexpr int32 kEraseLastShowFlag = 0x40;
 /// Room for the one point that the command is given.
 constexpr int32 kCommandPathRoom = 8;
 
@@ -138,10 +137,10 @@ void SplineBaseTracker::HandleMove(const LXPoint& point)
     NonMarkingRVXGraphicsContext context{fControlView};
     const InterfacePtr<ISprite> sprite{this};
     if (sprite)
-        sprite->Erase(&context, point, kEraseLastShowFlag, nullptr);
+        sprite->Erase(&context, point, CSprite::kSpreadFromViewFlag, nullptr);
     EditSpritePath(point);
     if (sprite)
-        sprite->Show(&context, point, 0, nullptr);
+        sprite->Show(&context, point, CSprite::kNoFlags, nullptr);
 }
 
 void SplineBaseTracker::EditSpritePath(const LXPoint& point)
@@ -234,7 +233,7 @@ LXPoint SplineBaseTracker::AutoScroll(const LXPoint& delta, const LXPoint& point
     NonMarkingRVXGraphicsContext context{fControlView};
     if (const InterfacePtr<ISprite> sprite{this}) {
         sprite->InvalidateBBox();
-        sprite->Scroll(&context, scrolled, kEraseLastShowFlag, nullptr);
+        sprite->Scroll(&context, scrolled, CSprite::kSpreadFromViewFlag, nullptr);
     }
     return scrolled;
 }
@@ -254,7 +253,7 @@ void SplineBaseTracker::CreateSpritePath(const LXPoint& point)
     NonMarkingRVXGraphicsContext context{fControlView};
     if (const InterfacePtr<ISprite> sprite{this}) {
         sprite->CreateSprite(&context, nullptr, point, /*drawHandles=*/false);
-        sprite->Show(&context, point, 0, nullptr);
+        sprite->Show(&context, point, CSprite::kNoFlags, nullptr);
     }
 }
 

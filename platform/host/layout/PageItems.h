@@ -12,6 +12,8 @@ class ITextFrameList;
 
 /// Marks a page item, as opposed to a spread or a layer.
 inline constexpr LXIID kPageItemMarkerIID{0x16CB};
+/// Marks an item that select-through passes over when it is hit.
+inline constexpr LXIID kSelectThroughExemptIID{0x513};
 /// Marks the holder of an item that stands in text, which moves by a tracker of its own.
 inline constexpr LXIID kSpecialMoveParentMarkerIID{0x254};
 

@@ -49,6 +49,8 @@ public:
     static constexpr TrackingEffect kPositionAndSizeEffect = 0xF;
     /// The position and the shape, as when points are dragged.
     static constexpr TrackingEffect kReshapeEffect = 0xC3;
+    /// Added to the others: the marquee, and not the items, follows the pointer.
+    static constexpr TrackingEffect kMarqueeEffect = 0x100;
     /// Stands for whatever the tracker's effect is at that stage.
     static constexpr TrackingEffect kDefaultEffect = 0x8000;
 
