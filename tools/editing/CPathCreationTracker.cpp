@@ -34,11 +34,8 @@ constexpr LXReal kSmartDimensionReach = 3.99999999;
 
 constexpr int32 kShowFlags = CSprite::kSpreadFromViewFlag;
 
-/// The gutter of a page's layout grid that the grid of frames takes.
-constexpr int32 kGridGutterOptions = 1;
-// A grid that a click makes takes the size of the grid source's object for the first page.
+/// A grid that a click makes takes the size of the grid source's object for the first page.
 constexpr int32 kFirstPage = 0;
-constexpr int32 kGridSourceOptions = 0;
 
 bool HasFailed()
 {
@@ -808,7 +805,7 @@ void CPathCreationTracker::TakeGuttersFromDocument(const ISpread* spread)
     // Only the index of the page is wanted.
     spread->QueryAtPoint(fAnchorPoint, &page);
     if (const auto prefs = utils->QueryGridPrefs(page, spread)) {
-        fHSpacing = prefs->GetGutter(kGridGutterOptions);
+        fHSpacing = prefs->GetGutter(IGridPrefs::kFrameGridGutter);
         fVSpacing = fHSpacing;
     }
 }
@@ -901,7 +898,8 @@ std::optional<CPathCreationTracker::ClickArea> CPathCreationTracker::GetClickAre
 
     const InterfacePtr<ISpread> spread{shape};
     const auto source = spread ? spread->QueryGridSource() : nullptr;
-    const UID sourceUID = source ? source->GetSourceUID(kFirstPage, kGridSourceOptions) : kInvalidUID;
+    const UID sourceUID =
+        source ? source->GetSourceUID(kFirstPage, IGridSource::kNoSourceOptions) : kInvalidUID;
     if (!sourceUID.IsValid()) {
         const LXRect painted = shape->GetPaintedBounds({}, {});
         return ClickArea{painted, painted};

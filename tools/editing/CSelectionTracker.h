@@ -28,7 +28,7 @@ public:
 protected:
     ~CSelectionTracker() override;
 
-    /// 0xF while continuing, else 3.
+    /// The position and the size while continuing, else the position.
     TrackingEffect GetTrackingEffect(IDynamicTrackerData::TrackingState state) override;
     /// Starts the marquee at once, if it has not yet started.
     LXPoint AutoScroll(const LXPoint& delta, const LXPoint& point) override;

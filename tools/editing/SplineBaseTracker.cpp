@@ -286,7 +286,7 @@ CTracker::TrackingEffect SplineBaseTracker::GetTrackingEffect(IDynamicTrackerDat
 void SplineBaseTracker::AdjustModalCursor(CursorID cursor)
 {
     if (QueryApplicationService<ICursorMgr>()->GetCurrentCursorID() != cursor)
-        ChangeModalCursor({cursor, kInvalidPlugin, VDFile{}, 0, 0});
+        ChangeModalCursor({cursor});
 }
 
 void SplineBaseTracker::LockedObjectTracker(IEvent* event)

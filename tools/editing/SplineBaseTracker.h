@@ -31,7 +31,7 @@ public:
     void AbortTracking(IEvent* event) override;
 
 protected:
-    /// 3 as the drag begins, 0xC3 while it goes on, else 0.
+    /// The position as the drag begins, the position and the shape while it goes on, else none.
     TrackingEffect GetTrackingEffect(IDynamicTrackerData::TrackingState state) override;
     LXPoint AutoScroll(const LXPoint& delta, const LXPoint& point) override;
 

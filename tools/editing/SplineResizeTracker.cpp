@@ -485,7 +485,7 @@ void SplineResizeTracker::MoveDirectionPoint(LXPathPoint& edited, PathPointIndex
 bool SplineResizeTracker::IsOnAnchor(const LXPoint& anchor, const LXPoint& point) const
 {
     const auto panorama = QueryPanorama(fControlView);
-    const LXReal reach = kRetractDistance / (panorama ? panorama->GetXScaleFactor(/*stored=*/1) : 1.0);
+    const LXReal reach = kRetractDistance / (panorama ? panorama->GetXScaleFactor(IPanorama::kRawScale) : 1.0);
     return std::abs(anchor.x - point.x) <= reach && std::abs(anchor.y - point.y) <= reach;
 }
 

@@ -60,6 +60,9 @@ class IGridPrefs : public ILXUnknown {
 public:
     static constexpr LXIID kIID = LXIID::Named("IGridPrefs");
 
+    /// The option of GetGutter for the gutter that a grid of new frames takes.
+    static constexpr int32 kFrameGridGutter = 1;
+
     /// Between the cells of the grid; the options are the host's.
     virtual LXReal GetGutter(int32 options) const = 0;
 };

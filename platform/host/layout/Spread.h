@@ -11,6 +11,8 @@ class IGridSource : public ILXUnknown {
 public:
     static constexpr LXIID kIID = LXIID::Named("IGridSource");
 
+    static constexpr int32 kNoSourceOptions = 0;
+
     /// The object whose bounds the grid fills; invalid for none.
     virtual UID GetSourceUID(int32 page, int32 options) const = 0;
 };
