@@ -333,8 +333,7 @@ bool16 BaseHitTestHandlerImpl::HitTestTextOnPath(IShape* shape, IAdornmentShape:
 
 bool16 BaseHitTestHandlerImpl::IsItemLocked(ILXUnknown* item)
 {
-    const InterfacePtr<IItemLock> lock{item};
-    return lock && lock->IsLocked(/*orInLockedItem=*/true);
+    return ::IsItemLocked(item);
 }
 
 void BaseHitTestHandlerImpl::InitAssociatedData()

@@ -19,12 +19,6 @@ constexpr LXReal kPasteboardInset = 6;
 /// Room for the one point that the command is given.
 constexpr int32 kCommandPathRoom = 8;
 
-bool IsLocked(const UIDRef& item)
-{
-    const auto lock = item.uid.IsValid() ? Instantiate<IItemLock>(item) : nullptr;
-    return lock && lock->IsLocked(/*orInLockedItem=*/true);
-}
-
 } // namespace
 
 SplineBaseTracker::SplineBaseTracker(ILXUnknown* boss) : CTracker(boss) {}
@@ -72,7 +66,7 @@ SplineBaseTracker::~SplineBaseTracker()
 
 bool16 SplineBaseTracker::BeginTracking(IEvent* event)
 {
-    if (IsLocked(fItemRef)) {
+    if (IsItemLocked(fItemRef)) {
         LockedObjectTracker(event);
         return false;
     }

@@ -106,8 +106,7 @@ bool16 SplineResizeTracker::BeginTracking(IEvent* event)
     if (!AdjustSelection(event))
         return false;
 
-    const auto lock = Instantiate<IItemLock>(fItemRef);
-    if (lock && lock->IsLocked(/*orInLockedItem=*/true) && !IsDuplicating()) {
+    if (IsItemLocked(fItemRef) && !IsDuplicating()) {
         HandOff(kLockedObjectTrackerKind, event);
         return false;
     }

@@ -93,6 +93,19 @@ public:
     virtual bool16 IsLocked(bool16 orInLockedItem) const = 0;
 };
 
+/// Whether the item is locked, or lies in a locked item; false for one without an IItemLock.
+inline bool IsItemLocked(const ILXUnknown* item)
+{
+    const InterfacePtr<IItemLock> lock{item};
+    return lock && lock->IsLocked(/*orInLockedItem=*/true);
+}
+
+inline bool IsItemLocked(const UIDRef& item)
+{
+    const auto lock = Instantiate<IItemLock>(item);
+    return lock && lock->IsLocked(/*orInLockedItem=*/true);
+}
+
 /// What a frame holds.
 class IFrameData : public ILXUnknown {
 public:
