@@ -93,7 +93,8 @@ LXReal GridStep(VirtualKey key, bool16 command)
     return RealLess(increment, 0) ? 0 : increment;
 }
 
-void ShrinkOrGrow(LXReal& gutter, LXReal by)
+/// A gutter of none stays so.
+void ChangeGutterIfAny(LXReal& gutter, LXReal by)
 {
     if (RealLess(0, gutter))
         gutter += by;
@@ -729,12 +730,12 @@ bool CPathCreationTracker::ChangeGrid(VirtualKey key, bool16 command)
     const LXReal step = GridStep(key, command);
     switch (key) {
     case kVirtualPageDownKey:
-        ShrinkOrGrow(fHSpacing, -step);
-        ShrinkOrGrow(fVSpacing, -step);
+        ChangeGutterIfAny(fHSpacing, -step);
+        ChangeGutterIfAny(fVSpacing, -step);
         break;
     case kVirtualPageUpKey:
-        ShrinkOrGrow(fHSpacing, step);
-        ShrinkOrGrow(fVSpacing, step);
+        ChangeGutterIfAny(fHSpacing, step);
+        ChangeGutterIfAny(fVSpacing, step);
         break;
     case kVirtualUpArrowKey: Grow(fVSpacing, fGridRows, command, step); break;
     case kVirtualDownArrowKey: Shrink(fVSpacing, fGridRows, command, step); break;

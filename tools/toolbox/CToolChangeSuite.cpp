@@ -61,6 +61,27 @@ void SetPathEditMode(bool on)
         LayoutUtils()->SetPathEditMode(on);
 }
 
+/// Has the view's selection select the points of paths, and makes the direct-selection tool the active one; or
+/// has it select whole items again. Path editing follows.
+void SwitchPointSelection(IControlView* view, bool toPoints)
+{
+    const ViewSelection selection{view};
+    const bool switches =
+        selection.points && static_cast<bool>(selection.points->IsPointSelection()) != toPoints;
+    if (switches) {
+        selection.InvalidateHighlight();
+        selection.points->SetPointSelection(toPoints);
+        if (toPoints)
+            ActivateDirectSelectionTool();
+        else
+            selection.points->Reset(/*notify=*/false);
+    }
+    SetPathEditMode(toPoints);
+    selection.RefreshItems();
+    if (switches)
+        selection.InvalidateHighlight();
+}
+
 InterfacePtr<ISelectionManager> QuerySelection(const IControlView* view)
 {
     return view ? QueryViewSelection(view) : QueryActiveContextInterface<ISelectionManager>();
@@ -128,38 +149,14 @@ void CToolChangeSuite::HandlePointerTools(ITool* tool, IControlView* view) const
 
 void CToolChangeSuite::HandlePathManipulation(ITool*, IControlView* view) const
 {
-    if (!view)
-        return;
-
-    const ViewSelection selection{view};
-    const bool switches = selection.points && !selection.points->IsPointSelection();
-    if (switches) {
-        selection.InvalidateHighlight();
-        selection.points->SetPointSelection(true);
-        ActivateDirectSelectionTool();
-    }
-    SetPathEditMode(true);
-    selection.RefreshItems();
-    if (switches)
-        selection.InvalidateHighlight();
+    if (view)
+        SwitchPointSelection(view, /*toPoints=*/true);
 }
 
 void CToolChangeSuite::HandlePointerTool(ITool*, IControlView* view) const
 {
-    if (!view)
-        return;
-
-    const ViewSelection selection{view};
-    const bool switches = selection.points && selection.points->IsPointSelection();
-    if (switches) {
-        selection.InvalidateHighlight();
-        selection.points->SetPointSelection(false);
-        selection.points->Reset(/*notify=*/false);
-    }
-    SetPathEditMode(false);
-    selection.RefreshItems();
-    if (switches)
-        selection.InvalidateHighlight();
+    if (view)
+        SwitchPointSelection(view, /*toPoints=*/false);
 }
 
 void CToolChangeSuite::HandleTextTool(ITool* tool, IControlView* view) const
