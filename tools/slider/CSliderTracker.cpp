@@ -2,10 +2,10 @@
 
 #include "platform/toolkit/ControlViews.h"
 #include "platform/toolkit/Slider.h"
+#include "tools/slider/CSliderView.h"
 
 namespace {
 
-constexpr LXReal kEndMargin = 4;
 /// How far above and below the slider the pointer still counts.
 constexpr LXReal kVerticalSlack = 35;
 
@@ -14,7 +14,7 @@ constexpr LXReal kVerticalSlack = 35;
 bool16 CSliderTracker::BeginTracking(IEvent* event)
 {
     fTrackingArea = fControlView ? fControlView->GetLocalFrame() : kEmptyRect;
-    fTrackingArea.Inset(kEndMargin, -kVerticalSlack);
+    fTrackingArea.Inset(CSliderView::kEndMargin, -kVerticalSlack);
 
     LXPoint point;
     GlobalToPasteboard(event->GetGlobalPoint(), point);

@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr LXReal kEndMargin = 4;
 constexpr LXReal kBarHeight = 4;
 constexpr float kThumbHalfWidth = 4;
 constexpr float kThumbTipHeight = 4;

@@ -9,6 +9,9 @@ class ISliderControlData;
 /// A horizontal slider: a bar, and under it a thumb that points at the value of the boss's ISliderControlData.
 class GIZMOTRAY_EXPORT CSliderView : public KSControlView {
 public:
+    /// How far the bar stands in from either side of the view; the slider's tracker keeps the pointer there.
+    static constexpr LXReal kEndMargin = 4;
+
     using KSControlView::KSControlView;
 
     void DoPostCreate() override { KSControlView::DoPostCreate(); }
