@@ -52,12 +52,6 @@ IDataBase* FrontDataBase()
     return GetDataBase(LayoutUtils()->GetFrontDocument());
 }
 
-void Process(ICommand* command)
-{
-    if (command)
-        CmdUtils::ProcessCommand(command);
-}
-
 /// The rectangle with those corners, whichever way round they are.
 LXRect RectBetween(const LXPoint& a, const LXPoint& b)
 {
@@ -459,7 +453,7 @@ void CPathCreationTracker::ProcessAdditionalCreationCommands(const UIDRef& item,
             data->SetPathIndex(PointSelector::kNone);
             data->SetMatrix({});
         }
-        Process(path);
+        CmdUtils::ProcessCommand(path);
     }
     if (HasFailed())
         return;
@@ -478,7 +472,7 @@ void CPathCreationTracker::ProcessAdditionalCreationCommands(const UIDRef& item,
             data->SetTransform({MatrixRecord::kParentMatrix, {}}, TransformReference{},
                                {MatrixRecord::kPlainMatrix, pasteboardToParent},
                                ITransformCmdData::kIntoParentOptions);
-        Process(transform);
+        CmdUtils::ProcessCommand(transform);
     }
 }
 

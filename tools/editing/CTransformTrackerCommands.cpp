@@ -21,9 +21,7 @@ std::unordered_map<UID, int32> IndexesOf(const UIDList& items)
 /// The layout of the front view, on whose current layer duplicates go; null without one.
 InterfacePtr<ILayoutData> QueryActiveLayout()
 {
-    const IActiveContext* context = GetExecutionContextSession()->GetActiveContext();
-    const ILXUnknown* view = context ? context->GetContextInterface(IControlView::kIID) : nullptr;
-    return InterfacePtr<ILayoutData>{view};
+    return InterfacePtr<ILayoutData>{QueryActiveContextInterface<IControlView>()};
 }
 
 ErrorCode ProcessIfAny(ICommand* command)
