@@ -109,6 +109,25 @@ void GiveFirstSize(IDocumentPresentation* presentation, HWND widget, const IDocu
     }
 }
 
+void OpenWindowOf(const IDocumentPresentation* presentation)
+{
+    if (InterfacePtr<IWindow> window{presentation}) {
+        window->InitWindow(kDocumentWindowPolicy);
+        window->OpenWindow();
+    }
+}
+
+/// The document's list learns of the presentation before it is registered, and that it has opened after.
+void Enrol(IDocumentPresentation* presentation, IDocument* document, HWND widget)
+{
+    const InterfacePtr<IPresentationList> list{document};
+    if (list)
+        list->AddPresentation(presentation);
+    gRegistry.Add(widget, presentation);
+    if (list)
+        list->PresentationHasOpened(presentation);
+}
+
 void CollectChildWidgetUIDs(const ILXUnknown* widget, UIDList& uids)
 {
     for (const auto& child : ChildrenOf(widget)) {
@@ -181,18 +200,8 @@ DocumentPresentation::Helper_CreateNewPresentation(ClassID presentationClass, ID
     }
 
     AttachContentWindow(presentation, widget);
-    if (InterfacePtr<IWindow> window{presentation}) {
-        window->InitWindow(kDocumentWindowPolicy);
-        window->OpenWindow();
-    }
-
-    const InterfacePtr<IPresentationList> list{document};
-    if (list)
-        list->AddPresentation(presentation);
-    gRegistry.Add(widget, presentation);
-    if (list)
-        list->PresentationHasOpened(presentation);
-
+    OpenWindowOf(presentation);
+    Enrol(presentation, document, widget);
     GiveFirstSize(presentation, widget, place.related);
     return presentation;
 }

@@ -2,7 +2,6 @@
 #include "platform/host/ServiceRegistry.h"
 #include "platform/host/Session.h"
 #include "platform/host/xml/XMLGenerator.h"
-#include "windows/palettes/PaletteLibrary.h"
 #include "windows/palettes/PaletteRefUtils.h"
 
 namespace {

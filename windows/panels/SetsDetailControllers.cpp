@@ -15,6 +15,29 @@ bool Holds(const R8Vector<WidgetID>& set, const IControlView* widget)
     return widget && IndexIn(set, widget->GetWidgetID()) != kNotFound;
 }
 
+/// Shows the panel's children in the set, and hides the others.
+void ShowOnly(const ILXUnknown* object, const R8Vector<WidgetID>& set)
+{
+    const InterfacePtr<IPanelControlData> panel{object};
+    for (int32 i = 0; panel && i < panel->Length(); ++i) {
+        if (IControlView* child = panel->GetWidget(i))
+            child->Show(Holds(set, child));
+    }
+}
+
+/// Lines the set up from the left along the top edge. Answers the width of the line.
+LXReal LineUpFromLeft(const ILXUnknown* panel, const R8Vector<WidgetID>& set)
+{
+    LXReal width = 0;
+    for (const WidgetID& id : set) {
+        if (IControlView* widget = FindDescendant(panel, id)) {
+            widget->MoveTo({width, 0});
+            width += widget->GetFrame().Width();
+        }
+    }
+    return width;
+}
+
 } // namespace
 
 void SetsPanelDetailController::RotateDetailLevel()
@@ -140,19 +163,8 @@ void SetsHPanelDetailController::ShowDetailLevel(int16 level)
 {
     ChangeLevel(level, [this](const WidgetSet& set) {
         ErasePanel();
-        const InterfacePtr<IPanelControlData> panel{this};
-        for (int32 i = 0; panel && i < panel->Length(); ++i) {
-            if (IControlView* child = panel->GetWidget(i))
-                child->Show(Holds(set, child));
-        }
-
-        LXReal width = 0;
-        for (const WidgetID& id : set) {
-            if (IControlView* widget = FindDescendant(this, id)) {
-                widget->MoveTo({width, 0});
-                width += widget->GetFrame().Width();
-            }
-        }
+        ShowOnly(this, set);
+        const LXReal width = LineUpFromLeft(this, set);
         if (InterfacePtr<IControlView> view{this})
             view->Resize({width, view->GetFrame().Height()});
     });

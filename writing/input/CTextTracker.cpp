@@ -174,7 +174,7 @@ bool CTextTracker::HitsCollapseArea(const LXPoint& point, bool onCollapseLineOnl
         return false;
 
     fCollapseHit = static_cast<int16>(area);
-    fCollapseIndex = !onCollapseLineOnly || PointInLineCollapseArea(area, 0, point) ? area : -1;
+    fCollapseIndex = !onCollapseLineOnly || PointInLineCollapseArea(area, /*line=*/0, point) ? area : -1;
     return true;
 }
 

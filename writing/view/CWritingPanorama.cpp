@@ -23,13 +23,6 @@ LXPoint Truncated(const LXPoint& point)
     return {std::trunc(point.x), std::trunc(point.y)};
 }
 
-InterfacePtr<ILXUnknown> QueryWidgetBelow(const ILXUnknown* widget, WidgetID id, LXIID iid)
-{
-    const InterfacePtr<IPanelControlData> panel{widget};
-    return InterfacePtr<ILXUnknown>{panel ? panel->FindWidget(id, IPanelControlData::kAllLevels) : nullptr,
-                                    iid};
-}
-
 bool UsesAutoScrollInsets()
 {
     const auto prefs = QuerySessionService<ISessionViewPrefs>();
@@ -160,8 +153,7 @@ LXPoint CWritingPanorama::ConstrainBy(const LXPoint& delta) const
 
 InterfacePtr<ITextLines> CWritingPanorama::QueryTextLines() const
 {
-    if (auto lines =
-            Typed<ITextLines>(QueryWidgetBelow(GetParentWidget(this), kStoryTextWidgetID, ITextLines::kIID)))
+    if (InterfacePtr<ITextLines> lines{FindDescendant(GetParentWidget(this), kStoryTextWidgetID)})
         return lines;
     return InterfacePtr<ITextLines>{this};
 }
@@ -171,6 +163,6 @@ InterfacePtr<IPanorama> CWritingPanorama::QuerySibling(const ILXUnknown* searche
     if (!HasInterface(this, IWidgetModelRef::kIID))
         return nullptr;
 
-    auto sibling = Typed<IPanorama>(QueryWidgetBelow(searchedWidget, kStorySiblingWidgetID, IPanorama::kIID));
+    InterfacePtr<IPanorama> sibling{FindDescendant(searchedWidget, kStorySiblingWidgetID)};
     return sibling.Get() == this ? nullptr : sibling;
 }
