@@ -83,8 +83,7 @@ bool16 TreeViewEventHandler::CanHaveKeyFocus() const
 bool16 TreeViewEventHandler::DeselectAll(IEvent* event)
 {
     const InterfacePtr<IControlView> view{this};
-    const LXPoint point =
-        view->WindowToContentTransform(view->GlobalToWindow(LXPoint{event->GetGlobalPoint()}));
+    const LXPoint point = view->GlobalToContentTransform(LXPoint{event->GetGlobalPoint()});
     if (!TreeScrollBarSizes::FrameInsideBars(view).PointIn(point))
         return false;
 

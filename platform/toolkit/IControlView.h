@@ -112,6 +112,14 @@ public:
     {
         return GetContentToWindowMatrix().Inverse().value_or(LXMatrix{}).Transform(place);
     }
+    [[nodiscard]] auto GlobalToContentTransform(const auto& place) const
+    {
+        return WindowToContentTransform(GlobalToWindow(place));
+    }
+    [[nodiscard]] auto ContentToGlobalTransform(const auto& place) const
+    {
+        return WindowToGlobal(ContentToWindowTransform(place));
+    }
 };
 
 /// A widget's link to the panel that holds it.

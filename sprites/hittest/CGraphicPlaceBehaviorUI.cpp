@@ -126,7 +126,7 @@ CursorSpec CGraphicPlaceBehaviorUI::CommonGetCursor(POINT globalPoint,
     if (!view)
         return placeCursor;
 
-    const LXPoint point = view->WindowToContentTransform(view->GlobalToWindow(LXPoint{globalPoint}));
+    const LXPoint point = view->GlobalToContentTransform(LXPoint{globalPoint});
     if (const auto target = Typed<IPlaceBehavior>(QueryItemAt(
             view, point, kPlaceTargetHitTestBoss, IPlaceBehavior::kIID, IPageItemHitTest::kExactly))) {
         const bool replaces = IsCompanionEdition() || (modifiers == ICursorMgr::kOptionKeyState &&

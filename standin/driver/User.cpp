@@ -48,7 +48,7 @@ Place::Place(const ILXUnknown* widget) : globalPoint(ScreenCenterOf(RequireView(
 Place::Place(const ILXUnknown* widget, const LXPoint& contentPoint)
 {
     const auto view = RequireView(widget);
-    globalPoint = ToSys(view->WindowToGlobal(view->ContentToWindowTransform(contentPoint)));
+    globalPoint = ToSys(view->ContentToGlobalTransform(contentPoint));
 }
 
 void User::MoveTo(Place place, Modifiers modifiers)

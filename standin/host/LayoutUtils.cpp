@@ -36,7 +36,7 @@ InterfacePtr<IControlView> LayoutUtils::QueryFrontView() const
 LXPoint LayoutUtils::GlobalToPasteboard(POINT globalPoint, const IControlView* view) const
 {
     const LXPoint point{globalPoint};
-    return view ? view->WindowToContentTransform(view->GlobalToWindow(point)) : point;
+    return view ? view->GlobalToContentTransform(point) : point;
 }
 
 InterfacePtr<IPointAdjuster> LayoutUtils::QueryFirstAdjuster(const IControlView* view) const

@@ -225,7 +225,7 @@ void CTracker::GlobalToPasteboard(POINT globalPoint, LXPoint& point)
 
 LXPoint CTracker::PasteboardToGlobal(const LXPoint& point)
 {
-    return fControlView ? fControlView->WindowToGlobal(fControlView->ContentToWindowTransform(point)) : point;
+    return fControlView ? fControlView->ContentToGlobalTransform(point) : point;
 }
 
 InterfacePtr<IPanorama> CTracker::QueryPanorama(IControlView* view) const

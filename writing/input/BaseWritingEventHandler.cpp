@@ -92,7 +92,7 @@ void UnfoldFirstFoldedStory(ITextLines* lines, IControlView* view)
 /// Where the press falls, in the view's content.
 LXPoint ContentPointOf(const IControlView* view, const IEvent* event)
 {
-    return view->WindowToContentTransform(view->GlobalToWindow(LXPoint{event->GetGlobalPoint()}));
+    return view->GlobalToContentTransform(LXPoint{event->GetGlobalPoint()});
 }
 
 /// While each story is composed on its own, the story's primary strand goes to the start of the pressed line.

@@ -69,8 +69,7 @@ CTextSelectTracker::~CTextSelectTracker() = default;
 
 bool16 CTextSelectTracker::DoBeginTracking(IEvent* event)
 {
-    const LXPoint point =
-        fControlView->WindowToContentTransform(fControlView->GlobalToWindow(LXPoint{event->GetGlobalPoint()}));
+    const LXPoint point = fControlView->GlobalToContentTransform(LXPoint{event->GetGlobalPoint()});
 
     const InterfacePtr<ITrackerTextFocus> focus{this};
     const auto textObject = focus ? focus->GetTextObject() : nullptr;

@@ -38,7 +38,7 @@ void BaseConcreteTextSelection::UpdateSelectionChangedBroadcastData()
     const SuiteBroadcastDataList affected = observer->GetChangeData();
     observer->ResetChangeData();
     if (InterfacePtr<ISelectionBossControl> control{this})
-        control->BroadcastChange(affected, kTextSelectionChangeIID, 0);
+        control->BroadcastChange(affected, kTextSelectionChangeIID, /*flags=*/0);
     observer->SetChangePending(true);
 }
 

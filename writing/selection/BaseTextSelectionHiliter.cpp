@@ -50,7 +50,7 @@ bool AllowsLineInvalidation(IControlView* view, const ITextHighlightMessage* cha
 void BlinkCaret(ITextLines* lines, ICaretState* caret, int32 story)
 {
     if (caret && story != kNoStory && !lines->IsStoryBlocked(story) && !lines->IsStoryFolded(story))
-        caret->SetCaretState(ICaretState::kBlinking, 0);
+        caret->SetCaretState(ICaretState::kBlinking, /*flags=*/0);
 }
 
 int32 ChangeAt(const IDeletedTextUtils* utils, const ITextModel* model, const Verdanta::TextRange& range)
@@ -92,12 +92,12 @@ void BaseTextSelectionHiliter::HighlightSelection(IGraphicsContext* context, con
                            : HasKeyFocus(view) ? ICaretState::kBlinking
                                                : ICaretState::kShown;
         if (caret)
-            caret->SetCaretState(state, 0);
+            caret->SetCaretState(state, /*flags=*/0);
         return;
     }
 
     if (caret)
-        caret->SetCaretState(ICaretState::kHidden, 0);
+        caret->SetCaretState(ICaretState::kHidden, /*flags=*/0);
     lines->UpdateHighlight(Verdanta::TextRange{model, range},
                            Verdanta::TextRange{model, CollapseRangeToStart(range)}, nullptr, nullptr);
 }
@@ -112,7 +112,7 @@ void BaseTextSelectionHiliter::ChangeHighlighting(IControlView* view, ISelection
 
     const InterfacePtr<ICaretState> caret{view};
     if (caret && caret->GetCaretState() != ICaretState::kHidden)
-        caret->SetCaretState(ICaretState::kHidden, 0);
+        caret->SetCaretState(ICaretState::kHidden, /*flags=*/0);
 
     ITextHighlightMessage* change = message ? message->GetTextMessage() : nullptr;
     if (!change)
@@ -164,8 +164,10 @@ void BaseTextSelectionHiliter::InvalidateChange(IControlView* view, ITextLines* 
         return;
     }
 
-    const RangeData oldRange = lines->MapRange(story, change->GetOldRange(), change->GetOldLineAnchor(), 0);
-    const RangeData newRange = lines->MapRange(story, change->GetNewRange(), change->GetNewLineAnchor(), 0);
+    const RangeData oldRange =
+        lines->MapRange(story, change->GetOldRange(), change->GetOldLineAnchor(), /*flags=*/0);
+    const RangeData newRange =
+        lines->MapRange(story, change->GetNewRange(), change->GetNewLineAnchor(), /*flags=*/0);
     auto [first, second] = Disjoin(oldRange, newRange);
     if (first.IsEmpty())
         std::swap(first, second);
@@ -200,7 +202,7 @@ void BaseTextSelectionHiliter::UpdateSideArea(IControlView* view, ISideAreaBound
     const int32 newChange = ChangeAt(utils, model, newRange);
     if (newChange == kNoChange) {
         view->Invalidate(&sideArea);
-        side->SetHighlightedChange(0, kNoChange);
+        side->SetHighlightedChange(/*flags=*/0, kNoChange);
     }
     if (oldChange != newChange)
         view->Invalidate(&sideArea);

@@ -86,7 +86,7 @@ void DragTracker::MoveTo(const POINT& globalPoint)
     }
     if (fResponse.accepts) {
         const InterfacePtr<IControlView> view{fTarget};
-        fTarget->HandleDoDragWithin(view->WindowToContentTransform(view->GlobalToWindow(LXPoint{globalPoint})));
+        fTarget->HandleDoDragWithin(view->GlobalToContentTransform(LXPoint{globalPoint}));
     }
     fCursor.ChangeCursor(fSource->GetDragCursor(fResponse.kind, fTarget != nullptr));
 }

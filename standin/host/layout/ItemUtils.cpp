@@ -306,7 +306,7 @@ struct CenterHandleUtils : CLXUnknown<ICenterHandleUtils> {
             for (int32 point = 0; point < paths->GetPointCount(path); ++point) {
                 const LXPoint anchor =
                     TransformInnerPointToPasteboard(item, paths->GetPoint(path, point).anchor);
-                if (near.PointIn(view->WindowToGlobal(view->ContentToWindowTransform(anchor))))
+                if (near.PointIn(view->ContentToGlobalTransform(anchor)))
                     return true;
             }
         }

@@ -127,7 +127,7 @@ TEST_F(TextTracker, APressInACollapseAreaSelectsNothing)
     const auto tracker = CreateObject<ITracker>(kTextTrackerBoss);
     tracker->SetupTracker(headed.view);
     const LXPoint heading = headed.lines->GetLineBounds(0, 0).Center();
-    const POINT global = ToSys(headed.view->WindowToGlobal(headed.view->ContentToWindowTransform(heading)));
+    const POINT global = ToSys(headed.view->ContentToGlobalTransform(heading));
     KSEvent press{ksaui::ui::UI_PointerEvent{ksaui::ui::UI_PointerEvent::kDown, global}};
     ASSERT_TRUE(tracker->BeginTracking(&press));
     KSEvent release{ksaui::ui::UI_PointerEvent{ksaui::ui::UI_PointerEvent::kUp, global}};
