@@ -119,15 +119,6 @@ private:
         }
         return nullptr;
     }
-
-    static InterfacePtr<ITracker> QueryToolTracker(IControlView* view)
-    {
-        const auto tool = QueryPointerTool();
-        auto tracker = QuerySessionService<ITrackerRegistry>()->QueryTracker(kLayoutViewBoss, GetClass(tool));
-        if (tracker)
-            tracker->SetupTracker(view);
-        return tracker;
-    }
 };
 
 struct PlainTool : CTool {
@@ -155,6 +146,21 @@ void LayoutWindow::Select(std::initializer_list<const ILXUnknown*> items) const
     std::ranges::transform(items, std::back_inserter(list), GetUID);
     Peek<IPathPointSelection>(ItemSelectionOf(view))->SetPointSelection(false);
     ItemSelectionOf(view)->Select(list, IItemSelection::kReplace);
+}
+
+InterfacePtr<ITracker> QueryToolTracker(IControlView* view)
+{
+    const auto tool = QueryPointerTool();
+    auto tracker = QuerySessionService<ITrackerRegistry>()->QueryTracker(kLayoutViewBoss, GetClass(tool));
+    if (tracker)
+        tracker->SetupTracker(view);
+    return tracker;
+}
+
+std::vector<UID> LayoutWindow::Selected() const
+{
+    const UIDList& items = ItemSelectionOf(view)->Items();
+    return {items.begin(), items.end()};
 }
 
 void LayoutWindow::SelectPoints(const ILXUnknown* item, const R8Vector<PointSelector>& points) const

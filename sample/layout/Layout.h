@@ -28,6 +28,8 @@ struct LayoutWindow {
     void Select(std::initializer_list<const ILXUnknown*> items) const;
     /// Selects the item with these of its points, and shows the handles of all its points.
     void SelectPoints(const ILXUnknown* item, const R8Vector<PointSelector>& points) const;
+    /// The selected items, in the order of the selection.
+    std::vector<UID> Selected() const;
 
     IDocument* document;
     standin::Node* spread;
@@ -44,6 +46,10 @@ constexpr PointSelector Anchor(int32 point)
 
 /// The item's bounding box on the pasteboard, as the host's bounds utility measures it.
 LXRect BoundsOf(const ILXUnknown* item);
+
+/// The tracker that the registry has for the view and the chosen pointer tool, set up in the view; the one that
+/// a press away from the selected items' handles begins.
+InterfacePtr<ITracker> QueryToolTracker(IControlView* view);
 
 /// Chooses a tool whose presses begin a tracker of that boss class.
 void DragWith(ClassID trackerBoss);

@@ -54,7 +54,7 @@ TEST_F(SelectedItemDrag, BeyondTheViewItScrollsSnapsAndMovesTheItemAsOneStep)
     EXPECT_EQ(layout.panorama->GetScrollOffset_neg(), LXPoint(-20, 0)) << "the release is the last step";
 
     EXPECT_EQ(BoundsOf(frame), LXRect(412, 100, 512, 150)) << "to the guide beside the pointer at 430";
-    EXPECT_THAT(ItemSelectionOf(layout.view)->Items(), ElementsAre(GetUID(frame)));
+    EXPECT_THAT(layout.Selected(), ElementsAre(GetUID(frame)));
     EXPECT_EQ(The<CommandProcessor>().UndoStepNames().size(), 1u);
     ExpectNothingLeftOfTheDrag();
 }

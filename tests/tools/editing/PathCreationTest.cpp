@@ -46,12 +46,6 @@ protected:
         return made;
     }
 
-    std::vector<UID> Selected() const
-    {
-        const UIDList& items = ItemSelectionOf(layout.view)->Items();
-        return {items.begin(), items.end()};
-    }
-
     /// From a place where no handle of what the last drag made is hit.
     void Draw(const LXPoint& from, const LXPoint& to, std::initializer_list<VirtualKey> keys = {},
               Modifiers modifiers = kNoModifiers)
@@ -304,7 +298,7 @@ TEST_F(GridOfFrames, EachCellIsMadeInTurnAndAllButTheFirstAreAddedToTheSelection
                             "create (100, 172.667, 145.5, 200) (0, 0)", "path (0, 0)", "parent (0, 0)",
                             "bounds (0, 0)", "add (0, 0)", "create (154.5, 172.667, 200, 200) (0, 0)",
                             "path (0, 0)", "parent (0, 0)", "bounds (0, 0)", "add (0, 0)"));
-    EXPECT_THAT(Selected(), ElementsAre(Made().front()));
+    EXPECT_THAT(layout.Selected(), ElementsAre(Made().front()));
 
     Draw({100, 100}, {200, 200});
     EXPECT_THAT(Heard(), ElementsAre("create (100, 100, 200, 200) (0, 0)", "path (0, 0)", "parent (0, 0)",
@@ -440,7 +434,7 @@ TEST_F(RectangleFrameTool, ArrowKeysTurnTheDragIntoAGridOfFrames)
     EXPECT_THAT(Boxes(),
                 ElementsAre(LXRect(50, 50, 110, 95), LXRect(120, 50, 180, 95), LXRect(190, 50, 250, 95),
                             LXRect(50, 105, 110, 150), LXRect(120, 105, 180, 150), LXRect(190, 105, 250, 150)));
-    EXPECT_EQ(Selected(), Made());
+    EXPECT_EQ(layout.Selected(), Made());
     ExpectNothingLeftOfTheDrag();
     ExpectOneStepThatUndoesItAll();
 
@@ -461,7 +455,7 @@ TEST_F(RectangleFrameTool, ADragMakesAFilledFrameOnTheLayerAndAMereClickNothing)
     ASSERT_THAT(Boxes(), ElementsAre(LXRect(60, 80, 150, 150)));
     const Node* frame = layout.layer->Children().front();
     EXPECT_TRUE(Peek<Looks>(frame)->fill.has_value());
-    EXPECT_EQ(Selected(), Made());
+    EXPECT_EQ(layout.Selected(), Made());
     ExpectOneStepThatUndoesItAll();
 
     Draw({150, 150}, {153, 147});

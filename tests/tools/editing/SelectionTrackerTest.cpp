@@ -42,12 +42,6 @@ struct SelectionTrackerTest : DragTest {
         The<Tracking>().Register(kSplineBoss, kMoveTrackerKind, kMoveTrackerBoss);
     }
 
-    std::vector<UID> Selected() const
-    {
-        const UIDList& items = ItemSelectionOf(layout.view)->Items();
-        return {items.begin(), items.end()};
-    }
-
     Pixels& Screen() const { return SurfaceOf(layout.view).GetPixels(); }
 
     std::vector<UIDList> moves;
@@ -76,7 +70,7 @@ TEST_F(SelectionTrackerTest, AMarqueeStaysOnTheSpreadSelectsWhatLiesInItAndLeave
     user.Release();
 
     EXPECT_TRUE(Screen() == before) << "the marquee is gone, and nothing has been drawn yet";
-    EXPECT_THAT(Selected(), UnorderedElementsAreArray({GetUID(inside), GetUID(atTheCorner)}));
+    EXPECT_THAT(layout.Selected(), UnorderedElementsAreArray({GetUID(inside), GetUID(atTheCorner)}));
     ExpectNothingLeftOfTheDrag();
 }
 
@@ -89,7 +83,7 @@ TEST_F(SelectionTrackerTest, AScrollStartsTheMarqueeAndCarriesItAlong)
     EXPECT_NE(layout.panorama->GetScrollOffset_neg(), kZeroPoint);
     user.Release();
 
-    EXPECT_THAT(Selected(), ElementsAre(GetUID(ahead)));
+    EXPECT_THAT(layout.Selected(), ElementsAre(GetUID(ahead)));
     ExpectNothingLeftOfTheDrag();
 }
 
@@ -98,13 +92,13 @@ TEST_F(SelectionTrackerTest, AClickSelectsAtItsPointAndShiftAddsToTheSelection)
     const Node* first = AddFrame(layout.layer, {100, 100, 200, 150});
     const Node* second = AddFrame(layout.layer, {300, 100, 400, 150});
     user.Click(At(20, 20));
-    EXPECT_THAT(Selected(), IsEmpty());
+    EXPECT_THAT(layout.Selected(), IsEmpty());
 
     layout.Select({first});
     user.Drag(At(250, 90), At(450, 160), kShiftModifier);
-    EXPECT_THAT(Selected(), ElementsAre(GetUID(first), GetUID(second)));
+    EXPECT_THAT(layout.Selected(), ElementsAre(GetUID(first), GetUID(second)));
     user.Click(At(20, 20));
-    EXPECT_THAT(Selected(), IsEmpty());
+    EXPECT_THAT(layout.Selected(), IsEmpty());
     ExpectNothingLeftOfTheDrag();
 }
 
@@ -115,7 +109,7 @@ TEST_F(SelectionTrackerTest, APressOnAnItemAndADragMoveItAsOneStep)
     layout.Select({other});
     user.Drag(At(150, 120), At(250, 220));
 
-    EXPECT_THAT(Selected(), ElementsAre(GetUID(frame)));
+    EXPECT_THAT(layout.Selected(), ElementsAre(GetUID(frame)));
     EXPECT_EQ(BoundsOf(frame), LXRect(200, 200, 300, 250));
     EXPECT_EQ(BoundsOf(other), LXRect(300, 100, 400, 150));
     EXPECT_EQ(The<CommandProcessor>().UndoStepNames().size(), 1u);
@@ -131,7 +125,7 @@ TEST_F(SelectionTrackerTest, APressIsHandedToTheMoveTrackerOfTheItemsClassWithTh
     user.Drag(At(150, 120), At(250, 220));
     ASSERT_EQ(moves.size(), 1u);
     EXPECT_THAT(moves[0], ElementsAre(GetUID(frame)));
-    EXPECT_THAT(Selected(), ElementsAre(GetUID(frame)));
+    EXPECT_THAT(layout.Selected(), ElementsAre(GetUID(frame)));
     ExpectNothingLeftOfTheDrag();
 }
 
@@ -146,16 +140,16 @@ TEST_F(SelectionTrackerTest, SelectThroughStepsDownTheStackAndWrapsToTheTop)
 
     for (const Node* next : {middle, bottom, top, middle}) {
         user.Click(At(160, 160), kCommandModifier);
-        EXPECT_THAT(Selected(), ElementsAre(GetUID(next)));
+        EXPECT_THAT(layout.Selected(), ElementsAre(GetUID(next)));
     }
     user.Click(At(160, 160), kCommandModifier | kOptionModifier);
-    EXPECT_THAT(Selected(), ElementsAre(GetUID(top))) << "Option/Alt steps up";
+    EXPECT_THAT(layout.Selected(), ElementsAre(GetUID(top))) << "Option/Alt steps up";
     user.Click(At(160, 160), kCommandModifier | kOptionModifier);
-    EXPECT_THAT(Selected(), ElementsAre(GetUID(bottom))) << "and wraps to the bottom";
+    EXPECT_THAT(layout.Selected(), ElementsAre(GetUID(bottom))) << "and wraps to the bottom";
 
     layout.Select({elsewhere});
     user.Click(At(160, 160), kCommandModifier);
-    EXPECT_THAT(Selected(), ElementsAre(GetUID(top)))
+    EXPECT_THAT(layout.Selected(), ElementsAre(GetUID(top)))
         << "a selection elsewhere has no next: the press moves the top item";
     ExpectNothingLeftOfTheDrag();
 }
@@ -171,7 +165,7 @@ TEST_F(SelectionTrackerTest, InTwoLocalesAPressOnlyClearsTheSelection)
         layout.Select({frame});
         The<Resources>().locale = {featureSet, LXLocaleId::kEnglish};
         user.Drag(At(50, 50), At(300, 300));
-        EXPECT_THAT(Selected(), IsEmpty());
+        EXPECT_THAT(layout.Selected(), IsEmpty());
     }
     ExpectNothingLeftOfTheDrag();
 }

@@ -26,8 +26,6 @@ struct SplineResizeTracker : DragTest {
         return Peek<IPathGeometry>(item)->GetPoint(0, index);
     }
     LXPoint AnchorOf(const ILXUnknown* item, int32 index) const { return Point(item, index).anchor; }
-    int32 ItemCount() const { return LengthOf(layout.layer->Children()); }
-    const Node* Newest() const { return layout.layer->Children().back().Get(); }
     /// Every press from now on drags that handle.
     void DragHandle(const PointSelector& handle)
     {

@@ -55,8 +55,6 @@ struct TransformTracker : DragTest {
 
     void HandKindTo(ClassID kind) { ::HandKindTo(this, kind); }
 
-    int32 ItemCount() const { return LengthOf(layout.layer->Children()); }
-    const Node* Newest() const { return layout.layer->Children().back().Get(); }
     void Lock(Node* item) { As<ItemLock>(Peek<IItemLock>(item))->isLocked = true; }
 
     CommandProcessor& commands = The<CommandProcessor>();
@@ -91,7 +89,7 @@ TEST_F(TransformTracker, WithOptionMovesADuplicateAndSelectsIt)
     ASSERT_EQ(ItemCount(), 2);
     EXPECT_EQ(BoundsOf(frame), LXRect(100, 100, 200, 150));
     EXPECT_EQ(BoundsOf(Newest()), LXRect(140, 130, 240, 180));
-    EXPECT_THAT(ItemSelectionOf(layout.view)->Items(), ElementsAre(GetUID(Newest())));
+    EXPECT_THAT(layout.Selected(), ElementsAre(GetUID(Newest())));
     EXPECT_EQ(commands.UndoStepNames().size(), 1u);
     ExpectNothingLeftOfTheDrag();
 }

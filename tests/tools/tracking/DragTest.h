@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/host/DataHolders.h"
+#include "platform/host/layout/PageItems.h"
 #include "sample/layout/Layout.h"
 #include "standin/host/Commands.h"
 #include "standin/host/Cursors.h"
@@ -7,6 +9,7 @@
 #include "standin/host/Dispatcher.h"
 #include "standin/host/LayoutUtils.h"
 #include "standin/host/Session.h"
+#include "standin/host/text/Story.h"
 #include "tests/support/HostTest.h"
 
 /// Drags in a layout window. The test's tracker notes what it hears, and may outlive no drag.
@@ -32,6 +35,17 @@ protected:
 
     Place At(LXReal x, LXReal y) const { return {layout.view, {x, y}}; }
     std::vector<std::string> Heard() { return std::exchange(fHeard, {}); }
+
+    /// The items on the layer, and the last of them.
+    int32 ItemCount() const { return LengthOf(layout.layer->Children()); }
+    const Node* Newest() const { return layout.layer->Children().back().Get(); }
+
+    /// Puts text into the story of a text frame.
+    static void Insert(const Node* textFrame, const WideString& text)
+    {
+        const UIDRef story = Peek<IUIDData>(Peek<IHierarchy>(textFrame)->QueryChild(0))->Get();
+        As<Story>(Instantiate<ITextModel>(story))->Insert(0, text);
+    }
 
     bool IsInTrackingMode() const
     {

@@ -41,13 +41,7 @@ struct NotingTracker : CTracker {
 struct Tracker : DragTest {
     Tracker() { UseTracker<NotingTracker>(); }
 
-    InterfacePtr<NotingTracker> MakeTracker()
-    {
-        const auto made =
-            QuerySessionService<ITrackerRegistry>()->QueryTracker(kLayoutViewBoss, kPlainToolBoss);
-        made->SetupTracker(layout.view);
-        return Hold(As<NotingTracker>(made));
-    }
+    InterfacePtr<NotingTracker> MakeTracker() { return Hold(As<NotingTracker>(QueryToolTracker(layout.view))); }
 
     KSEvent press{IEvent::kLButtonDn};
 };

@@ -57,6 +57,7 @@ TEST_F(TableTracker, FollowsItsTableIntoAnotherFrameButNotIntoAnotherTable)
     EXPECT_TRUE(Running().fShiftKeyDown);
     user.MoveTo(At(250, 50));
     EXPECT_EQ(Running().Frame(), GetUIDRef(next));
+    EXPECT_EQ(Running().SpanEnd(), LXPoint(250, 50));
     user.MoveTo(At(50, 220));
     EXPECT_EQ(Running().Frame(), GetUIDRef(next)) << "another table";
     user.Release();
@@ -77,8 +78,7 @@ TEST_F(TableTracker, KeepsThePressInsideItsFrameAndStepsWhenOptionChanges)
 TEST_F(TableTracker, ADragWithoutAStepGetsOneAtItsStart)
 {
     user.MoveTo(At(50, 50));
-    const auto made = QuerySessionService<ITrackerRegistry>()->QueryTracker(kLayoutViewBoss, kPlainToolBoss);
-    made->SetupTracker(layout.view);
+    const auto made = QueryToolTracker(layout.view);
     KSEvent press{IEvent::kLButtonDn};
     KSEvent release{IEvent::kLButtonUp};
     ASSERT_TRUE(made->BeginTracking(&press));
@@ -99,10 +99,8 @@ TEST_F(TableTracker, FindsTheTextFrameAndTheCharacterUnderAPoint)
 {
     const Node* text = AddTextFrame(layout.layer, {20, 120, 220, 160});
     AddTextFrame(layout.layer, {240, 120, 300, 160}); // with no text
-    As<Story>(Instantiate<ITextModel>(Peek<IUIDData>(Peek<IHierarchy>(text)->QueryChild(0))->Get()))
-        ->Insert(0, "abcdef");
-    const auto made = QuerySessionService<ITrackerRegistry>()->QueryTracker(kLayoutViewBoss, kPlainToolBoss);
-    made->SetupTracker(layout.view);
+    Insert(text, "abcdef");
+    const auto made = QueryToolTracker(layout.view);
 
     const struct {
         LXPoint point;

@@ -53,8 +53,7 @@ struct TextSelectTracker : DragTest {
     {
         UseTracker<SeenTextTracker>().With<TrackerTextFocus>();
         const Node* frame = AddTextFrame(layout.layer, {20, 20, 320, 60});
-        As<Story>(Instantiate<ITextModel>(Peek<IUIDData>(Peek<IHierarchy>(frame)->QueryChild(0))->Get()))
-            ->Insert(0, "the quick brown fox jumps over the lazy dog");
+        Insert(frame, "the quick brown fox jumps over the lazy dog");
     }
 
     NotingTarget* target = Put<NotingTarget>(QueryViewSelection(layout.view), ITextSelectTarget::kIID, this);
