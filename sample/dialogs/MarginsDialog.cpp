@@ -41,11 +41,30 @@ private:
     LXReal fValue;
 };
 
+LXString TextOfMargin(LXReal margin)
+{
+    LXString text;
+    text.AppendNumber(margin);
+    return text;
+}
+
 bool UserAcceptsNarrowMargin()
 {
     const int16 answer = CAlert::WarningAlertWithDontShowAgain(
         "Most printers cannot reach a margin this narrow.", kNarrowMarginWarning, /*hasCancel=*/true);
     return answer == CAlert::kOK || answer == CAlert::kOKAndNeverAgain;
+}
+
+/// A number that is not negative; one narrower than printers reach only when the user accepts it.
+bool IsAcceptableMargin(const LXString& entry)
+{
+    bool16 isNumber = true;
+    const LXReal value = entry.GetAsDouble(&isNumber);
+    if (!isNumber || value < 0)
+        return false;
+    if (value < kNarrowestPrintable)
+        return UserAcceptsNarrowMargin();
+    return true;
 }
 
 class MarginsController : public CDialogController {
@@ -55,19 +74,14 @@ public:
 protected:
     void InitializeDialogFields(IActiveContext*) override
     {
-        for (const auto& [field, margin] : kFields) {
-            LXString text;
-            text.AppendNumber(The<PageMargins>().*margin);
-            SetTextControlData(field, text);
-        }
+        for (const auto& [field, margin] : kFields)
+            SetTextControlData(field, TextOfMargin(The<PageMargins>().*margin));
     }
 
     WidgetID ValidateDialogFields(IActiveContext*) override
     {
         for (const auto& [field, margin] : kFields) {
-            bool16 isNumber = true;
-            const LXReal value = GetTextControlData(field).GetAsDouble(&isNumber);
-            if (!isNumber || value < 0 || (value < kNarrowestPrintable && !UserAcceptsNarrowMargin()))
+            if (!IsAcceptableMargin(GetTextControlData(field)))
                 return field;
         }
         return kAllFieldsValid;
