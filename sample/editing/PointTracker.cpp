@@ -10,16 +10,38 @@ using namespace standin;
 
 namespace sample {
 
+namespace {
+
+bool HasPoint(IPathGeometry* item, const PointSelector& handle)
+{
+    return handle.path >= 0 && handle.path < item->GetPathCount() && handle.point >= 0 &&
+           handle.point < item->GetPointCount(handle.path);
+}
+
+} // namespace
+
 bool16 PointTracker::BeginTracking(IEvent* event)
 {
     const InterfacePtr<IResizeTrackerData> data{this};
     const UIDList* items = data ? data->GetItemList() : nullptr;
     const auto item = items && !items->empty() ? Instantiate<IPathGeometry>(items->GetRef(0)) : nullptr;
     const PointSelector handle = data ? data->GetHandleID() : PointSelector{};
-    if (!item || handle.path < 0 || handle.path >= item->GetPathCount() || handle.point < 0 ||
-        handle.point >= item->GetPointCount(handle.path))
+    if (!item || !HasPoint(item, handle))
         return false;
 
+    ShowPathOf(item, handle);
+    fItemRef = items->GetRef(0);
+    fAnchorType = item->GetPoint(handle.path, handle.point).type;
+    PrepareCommand(item, handle);
+
+    if (!SplineBaseTracker::BeginTracking(event))
+        return false;
+    CreateSpritePath(fCurrentPoint);
+    return true;
+}
+
+void PointTracker::ShowPathOf(IPathGeometry* item, const PointSelector& handle)
+{
     // The sprite shows the handle's path on the pasteboard, as path 0.
     const InterfacePtr<IPathGeometry> shown{this};
     shown->RemoveAllPaths();
@@ -32,9 +54,10 @@ bool16 PointTracker::BeginTracking(IEvent* event)
     shown->SetPathOpen(path, item->IsPathOpen(handle.path));
     const bool isPart = handle.kind == kLeftDirectionPoint || handle.kind == kRightDirectionPoint;
     Peek<IDraggedPoint>(this)->Set({path, handle.point, isPart ? handle.kind : kAnchorPoint, kInvalidClass});
+}
 
-    fItemRef = items->GetRef(0);
-    fAnchorType = item->GetPoint(handle.path, handle.point).type;
+void PointTracker::PrepareCommand(IPathGeometry* item, const PointSelector& handle)
+{
     fCommand = CmdUtils::CreateCommand(kEditPathPointCmdBoss);
     fCommand->SetItemList(UIDList{fItemRef});
     const InterfacePtr<IPathPointCmdData> indexes{fCommand};
@@ -42,11 +65,6 @@ bool16 PointTracker::BeginTracking(IEvent* event)
     indexes->SetPointIndex(handle.point);
     indexes->SetFlag(IPathPointCmdData::kOnePointFlag);
     indexes->SetMatrix(InnerToPasteboardMatrix(item).Inverse().value_or(LXMatrix{}));
-
-    if (!SplineBaseTracker::BeginTracking(event))
-        return false;
-    CreateSpritePath(fCurrentPoint);
-    return true;
 }
 
 void DefinePointTracker()
