@@ -22,8 +22,8 @@ void sample::PlayStyles(Stage& stage)
 {
     PlaySwatchesBesideStyles(stage);
 
-    const IDocument* document = NewDocument();
-    StyleTable* table = AddStyleTable(document->GetWorkspace(), kFirstStyleTableIID, StyleTable::kGrouped);
+    const StyledDocument styled;
+    StyleTable* table = styled.table;
     const UID body = table->AddStyle("Body");
     const UID heads = table->AddGroup("Heads");
     table->SetShortcut(table->AddStyle("Title", heads), kNumericPad1, kCommandModifier);
@@ -31,18 +31,12 @@ void sample::PlayStyles(Stage& stage)
     table->SetShortcut(table->AddStyle("Caption beneath a full-page picture"), kNumericPad3, kShiftModifier);
     table->SetShortcut(table->AddStyle("Footnote"), kNumericPad1, kCommandModifier);
 
-    const auto selection = NewSelectionManager(GetDataBase(document));
-    KeepUntilStop(selection);
-    StyleSuite* text = Put<StyleSuite>(selection);
-    SetActiveDocument(document);
-    SetActiveSelection(selection);
-
     AddIcons();
     const IControlView* panel =
         ShowInWindow({.boss = kPanelBoss,
                       .frame = {0, 0, 300, 212},
                       .children = {StyleDropDown(kDropDownID, {16, 16, 284, 40}, kFirstStyleTableIID),
-                                   StyleTree(kTreeID, {16, 50, 284, 196}, document->GetWorkspace())}},
+                                   StyleTree(kTreeID, {16, 50, 284, 196}, styled.document->GetWorkspace())}},
                      "Styles");
 
     const InterfacePtr<ITreeViewMgr> tree{FindDescendant(panel, kTreeID)};
@@ -54,6 +48,6 @@ void sample::PlayStyles(Stage& stage)
 
     stage.user.Click(FindDescendant(panel, kDropDownID));
     stage.user.Type("s");
-    text->Override();
-    Require(text->IsStyleOverridden(subhead), "typing in the drop-down applies a style");
+    styled.text->Override();
+    Require(styled.text->IsStyleOverridden(subhead), "typing in the drop-down applies a style");
 }

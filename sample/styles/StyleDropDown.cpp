@@ -7,8 +7,12 @@
 #include "platform/host/styles/StyleTables.h"
 #include "sample/controls/Controls.h"
 #include "standin/host/Bosses.h"
+#include "standin/host/Documents.h"
 #include "standin/host/Holder.h"
 #include "standin/host/Resources.h"
+#include "standin/host/selection/Selection.h"
+#include "standin/host/styles/StyleSuite.h"
+#include "standin/host/styles/StyleTables.h"
 #include "standin/toolkit/controls/StyleListRow.h"
 
 using namespace standin;
@@ -75,6 +79,17 @@ Widget StyleDropDown(WidgetID id, const LXRect& frame, LXIID table)
 {
     const auto observe = [table](IControlView* view) { Put<TableObserver>(view, IObserver::kIID, table); };
     return {.boss = kStyleListBoss, .id = id, .frame = frame, .setUp = observe};
+}
+
+StyledDocument::StyledDocument()
+    : document(NewDocument()),
+      table(AddStyleTable(document->GetWorkspace(), kFirstStyleTableIID, StyleTable::kGrouped))
+{
+    const auto selection = NewSelectionManager(GetDataBase(document));
+    KeepUntilStop(selection);
+    text = Put<StyleSuite>(selection);
+    SetActiveDocument(document);
+    SetActiveSelection(selection);
 }
 
 } // namespace sample

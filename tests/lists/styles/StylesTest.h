@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/toolkit/PanelControlData.h"
+#include "sample/styles/StyleDropDown.h"
 #include "standin/host/Documents.h"
 #include "standin/host/selection/Selection.h"
 #include "standin/host/styles/StyleSuite.h"
@@ -8,20 +9,10 @@
 #include "tests/support/HostTest.h"
 
 /// An active document with the styles Body, and H1 and H2 in the group Heads, and with text selected.
-class StylesTest : public HostTest {
+class StylesTest : public HostTest, protected StyledDocument {
 protected:
-    StylesTest()
-    {
-        SetActiveDocument(document);
-        SetActiveSelection(selection);
-    }
-
-    IDocument* document = NewDocument();
-    StyleTable* table = AddStyleTable(document->GetWorkspace(), kFirstStyleTableIID, StyleTable::kGrouped);
     UID body = table->AddStyle("Body");
     UID heads = table->AddGroup("Heads");
     UID h1 = table->AddStyle("H1", heads);
     UID h2 = table->AddStyle("H2", heads);
-    InterfacePtr<SelectionManager> selection = NewSelectionManager(GetDataBase(document));
-    StyleSuite* text = Put<StyleSuite>(selection);
 };
