@@ -132,16 +132,19 @@ Bytes Joined(std::initializer_list<Bytes> parts)
 /// Every persistent class of the library, each with a stream in which every field has a value of its own.
 class Persistence : public HostTest {
 protected:
+    static constexpr ActionID kCut{501}, kCopy{502};
+
     std::vector<PersistentClass> Table()
     {
-        constexpr ActionID kCut{501}, kCopy{502};
-        constexpr WidgetID kGroup{11}, kList{12}, kTitle{13};
-        const auto switcherTable = [&] {
-            return Joined({BytesOf(1, ServiceID{0x77}, int16{true}, kGroup, kList, kTitle, int16{true}, 2),
-                           BytesOf(WidgetID{21}, 1, int16{true}, int16{false}),
-                           BytesOf(WidgetID{22}, -1, int16{false}, int16{true})});
-        };
+        std::vector<PersistentClass> table;
+        for (auto part :
+             {ControlDataClasses(), ViewClasses(), DialogAndWindowClasses(), PlainClasses(), NodeIDClasses()})
+            std::ranges::move(part, std::back_inserter(table));
+        return table;
+    }
 
+    std::vector<PersistentClass> ControlDataClasses()
+    {
         const auto associated = Make<AssociatedWidgetAttributes>();
         associated->SetAssociatedWidgetID(WidgetID{7});
         associated->SetAssociatedActionID(kCopy);
@@ -167,22 +170,6 @@ protected:
         validation->SetUpperLimit(100);
         validation->SetRestoreLastValueOnError(false);
 
-        const auto dialog = Make<CDialog>();
-        dialog->SetDialogType(IDialog::kMovableModal);
-        dialog->SetBufferCommands(true);
-        dialog->SetDialogPanelID(WidgetID{31});
-        dialog->SetDialogPositioningAlgorithm(IDialog::kCenteredHigh);
-        dialog->SetDefaultButton(WidgetID{32});
-
-        const auto tool = Make<CTool>();
-        tool->SetName("Pen");
-        tool->SetToolHint("Draws paths");
-        tool->SetActionID(ActionID{7});
-
-        const auto link = Build({kLinkBoss, WidgetID{41}, {0, 0, 100, 20}, "A link"});
-        const auto grid = Build({.boss = kGridPanelBoss, .id = WidgetID{42}, .frame = {0, 0, 60, 40}});
-        const auto row = Build({.boss = kNameRowBoss, .id = WidgetID{43}, .frame = {0, 0, 100, 20}});
-
         return {
             OnBoss("AssociatedWidgetAttributes", associated->kIID, associated,
                    Make<AssociatedWidgetAttributes>),
@@ -195,9 +182,44 @@ protected:
             OnBoss("CTextDataValidation", validation->kIID, validation, Make<CTextDataValidation>),
             OnBoss("CTextValue", ITextValue::kIID, BytesOf(int16{2}, 7.5, bool16{false}, int32{1}, u'a'),
                    Make<CTextValue>),
+        };
+    }
+
+    static std::vector<PersistentClass> ViewClasses()
+    {
+        const auto link = Build({kLinkBoss, WidgetID{41}, {0, 0, 100, 20}, "A link"});
+        const auto grid = Build({.boss = kGridPanelBoss, .id = WidgetID{42}, .frame = {0, 0, 60, 40}});
+        const auto row = Build({.boss = kNameRowBoss, .id = WidgetID{43}, .frame = {0, 0, 100, 20}});
+
+        return {
             OnBoss("ClickableStaticTextView", IControlView::kIID, link, [] { return Build({kLinkBoss}); }),
             OnBoss("GridPanel", IControlView::kIID, grid, [] { return Build({kGridPanelBoss}); }),
             OnBoss("InLineEditView", IControlView::kIID, row, [] { return Build({kNameRowBoss}); }),
+        };
+    }
+
+    static std::vector<PersistentClass> DialogAndWindowClasses()
+    {
+        constexpr WidgetID kGroup{11}, kList{12}, kTitle{13};
+        const auto switcherTable = [&] {
+            return Joined({BytesOf(1, ServiceID{0x77}, int16{true}, kGroup, kList, kTitle, int16{true}, 2),
+                           BytesOf(WidgetID{21}, 1, int16{true}, int16{false}),
+                           BytesOf(WidgetID{22}, -1, int16{false}, int16{true})});
+        };
+
+        const auto dialog = Make<CDialog>();
+        dialog->SetDialogType(IDialog::kMovableModal);
+        dialog->SetBufferCommands(true);
+        dialog->SetDialogPanelID(WidgetID{31});
+        dialog->SetDialogPositioningAlgorithm(IDialog::kCenteredHigh);
+        dialog->SetDefaultButton(WidgetID{32});
+
+        const auto tool = Make<CTool>();
+        tool->SetName("Pen");
+        tool->SetToolHint("Draws paths");
+        tool->SetActionID(ActionID{7});
+
+        return {
             OnBoss("CDialog", dialog->kIID, dialog, Make<CDialog>),
             OnBoss("CSelectableDialogSwitcher", ISelectableDialogSwitcher::kIID, switcherTable(),
                    Make<CSelectableDialogSwitcher>),
@@ -210,6 +232,13 @@ protected:
                    BytesOf(bool16{false}, 200.0, 300.0, 215.0, 325.0), Make<SizePanelDetailController>),
             OnBoss("CTool", tool->kIID, tool, Make<CTool>),
             OnBoss("AbstractWindow", IWindow::kIID, Bytes{}, Make<AbstractWindow>),
+        };
+    }
+
+    /// Objects that are no implementations of a boss.
+    static std::vector<PersistentClass> PlainClasses()
+    {
+        return {
             Plain<PNGIcon>(
                 "PNGIcon", BytesOf(kSamplePlugIn, RsrcID{1203}, bool16{true}), [] { return PNGIcon{}; },
                 [](PNGIcon& icon, ILXStream* stream) { icon.ReadWrite(stream, kInvalidImpl); }),
@@ -220,6 +249,12 @@ protected:
             Plain<InterfacePtr<BaseStoryThreadData>>(
                 "BaseStoryThreadData", BytesOf(UID{5}, int32{2}), Make<BaseStoryThreadData>,
                 [](auto& thread, ILXStream* stream) { thread->SnapshotReadWrite(stream, kInvalidImpl); }),
+        };
+    }
+
+    static std::vector<PersistentClass> NodeIDClasses()
+    {
+        return {
             OfNode("IntNodeID", IntNodeID::Create(-7), [] { return IntNodeID::Create(0); }),
             OfNode("StringNodeID", StringNodeID::Create("Body"), [] { return StringNodeID::Create(); }),
             OfNode("FileNodeID", FileNodeID::Create("Art\\Map"), [] { return FileNodeID::Create(); }),
@@ -266,35 +301,39 @@ TEST_F(Persistence, ACutShortStreamFailsAndAsksForNoMoreThanItHolds)
     }
 }
 
-TEST_F(Persistence, ADamagedStreamAsksForNoMoreThanItHolds)
+/// Counts and sizes that are negative, huge or the least integer, written over each place in turn; the four
+/// bytes at each place repeated over the next four, as a reference that comes twice; then bytes changed at
+/// random.
+std::vector<Bytes> DamagedCopiesOf(const Bytes& filled, std::mt19937& random)
 {
-    // Counts and sizes that are negative, huge or the least integer, written over each place in turn; the
-    // four bytes at each place repeated over the next four, as a reference that comes twice; then bytes changed
-    // at random.
     const uint8 patterns[][4] = {{0xFF, 0xFF, 0xFF, 0xFF}, {0xFF, 0xFF, 0xFF, 0x7F}, {0, 0, 0, 0x80}};
-    std::mt19937 random{15};
-    for (const auto& [name, filled, readIntoFresh] : Table()) {
-        std::vector<Bytes> damaged;
-        for (std::size_t offset = 0; offset < filled.size(); ++offset) {
-            for (const auto& pattern : patterns) {
-                Bytes copy = filled;
-                std::copy_n(pattern, std::min<std::size_t>(4, copy.size() - offset), copy.begin() + offset);
-                damaged.push_back(std::move(copy));
-            }
-            if (offset + 8 <= filled.size()) {
-                Bytes copy = filled;
-                std::copy_n(filled.begin() + offset, 4, copy.begin() + offset + 4);
-                damaged.push_back(std::move(copy));
-            }
-        }
-        for (int32 i = 0; i < 50 && !filled.empty(); ++i) {
+    std::vector<Bytes> damaged;
+    for (std::size_t offset = 0; offset < filled.size(); ++offset) {
+        for (const auto& pattern : patterns) {
             Bytes copy = filled;
-            for (int32 changes = 1 + random() % 3; changes > 0; --changes)
-                copy[random() % copy.size()] = static_cast<uint8>(random());
+            std::copy_n(pattern, std::min<std::size_t>(4, copy.size() - offset), copy.begin() + offset);
             damaged.push_back(std::move(copy));
         }
+        if (offset + 8 <= filled.size()) {
+            Bytes copy = filled;
+            std::copy_n(filled.begin() + offset, 4, copy.begin() + offset + 4);
+            damaged.push_back(std::move(copy));
+        }
+    }
+    for (int32 i = 0; i < 50 && !filled.empty(); ++i) {
+        Bytes copy = filled;
+        for (int32 changes = 1 + random() % 3; changes > 0; --changes)
+            copy[random() % copy.size()] = static_cast<uint8>(random());
+        damaged.push_back(std::move(copy));
+    }
+    return damaged;
+}
 
-        for (const Bytes& bytes : damaged) {
+TEST_F(Persistence, ADamagedStreamAsksForNoMoreThanItHolds)
+{
+    std::mt19937 random{15};
+    for (const auto& [name, filled, readIntoFresh] : Table()) {
+        for (const Bytes& bytes : DamagedCopiesOf(filled, random)) {
             const AllocationWatch watch;
             readIntoFresh(bytes);
             EXPECT_LE(watch.Largest(), JustifiedBy(bytes.size())) << name;
