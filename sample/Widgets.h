@@ -3,6 +3,7 @@
 #include "platform/host/Window.h"
 #include "platform/toolkit/ButtonData.h"
 #include "platform/toolkit/TextControlData.h"
+#include "platform/toolkit/tree/TreeView.h"
 #include "standin/toolkit/Widgets.h"
 
 namespace sample {
@@ -12,7 +13,7 @@ using standin::Widget;
 inline constexpr PluginID kSamplePlugIn = PluginID::Named("SamplePlugIn");
 
 /// A window whose root panel moves key focus, of a class in which a click gives it to a list.
-inline constexpr ClassID kWindowBoss{0x630};
+inline constexpr ClassID kWindowBoss = kClickToFocusWindowBosses[0];
 inline constexpr ClassID kPanelBoss = ClassID::Named("PanelBoss");
 /// A static text that stands for another widget.
 inline constexpr ClassID kLabelBoss = ClassID::Named("LabelBoss");

@@ -13,10 +13,7 @@ class Highlight : public HostTest {
 protected:
     void Select(const RangeData& range, int32 story = 0)
     {
-        InterfacePtr<ITextSelectionSuite>
-        {
-            selection
-            } -> SetTextSelection(range, window.stories[story], 0);
+        Peek<ITextSelectionSuite>(selection)->SetTextSelection(range, window.stories[story], 0);
     }
 
     /// What is to be drawn again since the last call, in the view's content.
