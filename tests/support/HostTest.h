@@ -45,6 +45,15 @@ private:
     std::vector<ClassID> fHeard;
 };
 
+/// What the hooks of a test's object were called with, in words.
+struct Diary {
+    /// The entries since the last call.
+    std::vector<std::string> Take() { return std::exchange(entries, {}); }
+    void Note(std::string entry) { entries.push_back(std::move(entry)); }
+
+    std::vector<std::string> entries;
+};
+
 /// The bytes of integers as a stream holds them, each at the width of its type.
 Bytes BytesOf(auto... values)
 {

@@ -5,15 +5,6 @@
 #include "standin/host/selection/Selection.h"
 #include "tests/support/HostTest.h"
 
-/// What the hooks of an observer were called with, in words.
-struct Diary {
-    /// The entries since the last call.
-    std::vector<std::string> Take() { return std::exchange(entries, {}); }
-    void Note(std::string entry) { entries.push_back(std::move(entry)); }
-
-    std::vector<std::string> entries;
-};
-
 /// A selection of something or nothing.
 struct PlainSelection : CConcreteSelection {
     using CConcreteSelection::CConcreteSelection;

@@ -17,7 +17,7 @@ class DragTest : public HostTest {
 public:
     void Note(const std::string& what, const LXPoint& point)
     {
-        fHeard.push_back(what + " " + testing::PrintToString(point));
+        fHeard.Note(what + " " + testing::PrintToString(point));
     }
 
     WeakPtr<ITracker> tracker;
@@ -34,7 +34,7 @@ protected:
     }
 
     Place At(LXReal x, LXReal y) const { return {layout.view, {x, y}}; }
-    std::vector<std::string> Heard() { return std::exchange(fHeard, {}); }
+    std::vector<std::string> Heard() { return fHeard.Take(); }
 
     /// The items on the layer, and the last of them.
     int32 ItemCount() const { return LengthOf(layout.layer->Children()); }
@@ -68,5 +68,5 @@ protected:
 private:
     static constexpr ClassID kTestTrackerBoss = ClassID::Named("TestTrackerBoss");
 
-    std::vector<std::string> fHeard;
+    Diary fHeard;
 };
