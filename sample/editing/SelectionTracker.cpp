@@ -5,7 +5,6 @@
 #include "platform/host/layout/LayoutSelection.h"
 #include "platform/host/selection/SelectionUtils.h"
 #include "platform/host/tracking/Tools.h"
-#include "sample/editing/Editing.h"
 #include "sample/layout/Layout.h"
 #include "standin/host/Session.h"
 #include "standin/host/tracking/Tracking.h"

@@ -4,6 +4,9 @@
 
 namespace sample {
 
+/// The tracker of the selection tool, which the registry gives for presses beside the handles.
+inline constexpr ClassID kSelectionTrackerBoss = ClassID::Named("SelectionTrackerBoss");
+
 /// A press on an item hands the drag to the item's move tracker, with Command to that of the next item down
 /// the stack; a press beside the items draws a marquee. Shift adds to the selection.
 class SelectionTracker : public CSelectionTracker {

@@ -1,7 +1,6 @@
 #include "sample/editing/SelectionTracker.h"
 #include "platform/host/selection/SelectionUtils.h"
 #include "platform/host/tracking/Tools.h"
-#include "sample/editing/Editing.h"
 #include "sample/tools/Tools.h"
 #include "standin/host/Resources.h"
 #include "standin/host/layout/LayoutSelection.h"
