@@ -39,8 +39,10 @@ TEST_F(DialogObject, IsMadeAroundItsPanel)
         bool resizable;
         uint32 policy;
         int32 storedType;
-    } cases[] = {
-        {0, false, 0x20057, 0}, {1, true, 0x20847, 1}, {2, false, 0x4620125, 2}, {-9, false, 0x4620125, 2}};
+    } cases[] = {{0, false, IWindow::kFixedModalDialogPolicy, 0},
+                 {1, true, IWindow::kMovableModalDialogPolicy | IWindow::kResizablePolicyBit, 1},
+                 {2, false, IWindow::kModelessDialogPolicy, 2},
+                 {-9, false, IWindow::kModelessDialogPolicy, 2}};
     for (const auto& [type, resizable, policy, storedType] : cases) {
         dialog =
             CDialog::CreateNewDialog(kDialogBoss, nullptr, kResource, IDialog::DialogType{type}, resizable);

@@ -242,7 +242,7 @@ TEST_F(DialogRun, TheSuppressedUIHandlerStaysAboveTheFilter)
     The<Dispatcher>().Push(suppressor, /*exclusive=*/false);
 
     dialog = NewDialog(MarginsPanel());
-    EXPECT_EQ(Window()->GetWindowPolicy(), 0x4620115u);
+    EXPECT_EQ(Window()->GetWindowPolicy(), IWindow::kSuppressedUIModalDialogPolicy);
     dialog->Open();
     user.Key(kVirtualEscapeKey);
     EXPECT_TRUE(dialog->IsOpen());

@@ -189,7 +189,7 @@ TEST_F(SelectionTrackerEffects, TheMarqueeIsReportedAsItFollowsThePointer)
     user.Press(At(50, 50));
     const auto* data = As<DynamicTrackerData>(tracker.Get());
     EXPECT_EQ(data->report.state, IDynamicTrackerData::kBeginning);
-    EXPECT_EQ(data->report.effect, 0x103);
+    EXPECT_EQ(data->report.effect, IDynamicTrackerData::kPositionEffect | IDynamicTrackerData::kMarqueeEffect);
 
     user.MoveTo(At(52, 52));
     EXPECT_EQ(data->report.state, IDynamicTrackerData::kBeginning) << "no marquee yet";
@@ -198,7 +198,8 @@ TEST_F(SelectionTrackerEffects, TheMarqueeIsReportedAsItFollowsThePointer)
     user.MoveTo(At(90, 100));
     EXPECT_EQ(data->report.state, IDynamicTrackerData::kContinuing);
     EXPECT_EQ(data->report.current, LXPoint(90, 100));
-    EXPECT_EQ(data->report.effect, 0x10F);
+    EXPECT_EQ(data->report.effect,
+              IDynamicTrackerData::kPositionAndSizeEffect | IDynamicTrackerData::kMarqueeEffect);
     user.Release();
     ExpectNothingLeftOfTheDrag();
 }
