@@ -10,15 +10,15 @@ class IPanorama;
 // Announced on the protocol IPanorama::kIID, each with a PanoramaUpdateParams.
 
 /// The point is the new position, as GetScrollOffset_neg answers it.
-inline constexpr ClassID kScrolledToMsg{1949};
+inline constexpr ClassID kScrolledToMsg{0x79D};
 /// The point is the distance, in content units.
-inline constexpr ClassID kScrolledByMsg{1950};
+inline constexpr ClassID kScrolledByMsg{0x79E};
 /// The values are the new scales.
-inline constexpr ClassID kScaledToMsg{1951};
+inline constexpr ClassID kScaledToMsg{0x79F};
 /// The values are the factors by which someone wants the scales changed.
-inline constexpr ClassID kScaleByMsg{1952};
+inline constexpr ClassID kScaleByMsg{0x7A0};
 /// As kScrolledByMsg, but before the window's pixels move.
-inline constexpr ClassID kAboutToScrollByMsg{1953};
+inline constexpr ClassID kAboutToScrollByMsg{0x7A1};
 
 struct PanoramaUpdateParams {
     IPanorama* panorama = nullptr;

@@ -55,7 +55,7 @@ InterfacePtr<ITracker> FindMoveTracker(const ILXUnknown* item, bool isSpecialIte
     if (auto tracker = QueryRegisteredTracker(GetClass(item), kMoveTrackerKind))
         return tracker;
 
-    const auto tool = UtilsBoss::QueryUtils<IToolUtils>()->QueryToolOfClass(kSelectionToolBoss);
+    const auto tool = QueryPointerTool();
     return tool ? QueryRegisteredTracker(GetClass(tool), kMoveTrackerKind) : nullptr;
 }
 

@@ -69,8 +69,7 @@ InterfacePtr<ITracker> QueryRegisteredMoveTracker(ITrackerRegistry* registry, co
     if (!tracker)
         tracker = registry->QueryTracker(GetClass(item), kMoveTrackerKind);
     if (!tracker) {
-        const auto tools = UtilsBoss::QueryUtils<IToolUtils>();
-        if (const auto tool = tools ? tools->QueryToolOfClass(kSelectionToolBoss) : nullptr)
+        if (const auto tool = QueryPointerTool())
             tracker = registry->QueryTracker(GetClass(tool), kMoveTrackerKind);
     }
     return tracker;

@@ -241,7 +241,7 @@ void CTransformTracker::SetReferencePointAtPress()
 
     const auto suite = QueryReferencePointSuite(/*selection=*/nullptr);
     const bool16 allowed = suite && suite->CanSetReferencePoint(fControlView);
-    const auto tool = UtilsBoss::QueryUtils<IToolUtils>()->QueryToolOfClass(kSelectionToolBoss);
+    const auto tool = QueryPointerTool();
     const InterfacePtr<ILayoutData> layout{fControlView};
     const auto utils = ReferencePointUtils();
     if (!allowed || !tool || tool->IsSelectionTool() || !layout || !utils)

@@ -496,8 +496,7 @@ bool16 BaseWritingEventHandler::BeginTracking(IEvent* event)
 InterfacePtr<ITracker> BaseWritingEventHandler::QueryTracker(IEvent* event)
 {
     const auto registry = QuerySessionService<ITrackerRegistry>();
-    const auto tools = UtilsBoss::QueryUtils<IToolUtils>();
-    const auto tool = tools ? tools->QueryToolOfClass(kSelectionToolBoss) : nullptr;
+    const auto tool = QueryPointerTool();
     const ClassID widgetClass = GetClass(this);
     const ClassID toolClass = tool ? GetClass(tool) : kInvalidClass;
     const InterfacePtr<IControlView> view{this};

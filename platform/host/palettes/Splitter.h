@@ -4,7 +4,7 @@
 #include "platform/host/Unknown.h"
 
 /// The boss class of the usual bar between two panels.
-inline constexpr ClassID kSplitterDrawWidgetBoss{1739};
+inline constexpr ClassID kSplitterDrawWidgetBoss{0x6CB};
 
 // In a splitter panel "top" also stands for left, and "bottom" for right.
 

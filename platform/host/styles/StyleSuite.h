@@ -11,8 +11,7 @@ public:
     enum Form : int32 { kFirstForm, kSecondForm };
 
     virtual bool16 CanApplyStyle() const = 0;
-    virtual void ApplyStyle(UID style, bool16 clearOverrides, bool16 clearSecondForm, bool16 option1 = false,
-                            bool16 option2 = false) = 0;
+    virtual void ApplyStyle(UID style, bool16 clearOverrides, bool16 clearSecondForm) = 0;
     /// Whether the selection has attributes of its own on top of the style's.
     virtual bool16 IsStyleOverridden(UID style) const = 0;
     /// How many different styles the selection has.

@@ -86,7 +86,6 @@ public:
     virtual LXRect GetBounds() const = 0;
     /// The change whose mark is highlighted, -1 for none.
     virtual void SetHighlightedChange(int32 flags, int32 change) = 0;
-    virtual int32 GetHighlightedChange() const = 0;
 };
 
 /// Says which clicks in a story view are not for placing the caret.

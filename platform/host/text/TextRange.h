@@ -25,8 +25,6 @@ struct RangeData {
     Lean lean = kLeanForward;
 };
 
-inline constexpr RangeData::Lean kNoRangeLean = RangeData::kLeanForward;
-
 /// The parts in which two ranges differ, in order. Two carets differ by the span between them and nothing
 /// more; equal ranges leave both parts empty.
 struct DisjoinedRanges {

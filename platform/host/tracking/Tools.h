@@ -110,5 +110,6 @@ public:
 /// The chosen tool of those that act on a press in a layout view, or null.
 inline InterfacePtr<ITool> QueryPointerTool()
 {
-    return UtilsBoss::QueryUtils<IToolUtils>()->QueryToolOfClass(kSelectionToolBoss);
+    const auto tools = UtilsBoss::QueryUtils<IToolUtils>();
+    return tools ? tools->QueryToolOfClass(kSelectionToolBoss) : nullptr;
 }

@@ -20,7 +20,7 @@ void StyleSuite::Override()
     Announce();
 }
 
-void StyleSuite::ApplyStyle(UID style, bool16 clearOverrides, bool16 clearSecondForm, bool16, bool16)
+void StyleSuite::ApplyStyle(UID style, bool16 clearOverrides, bool16 clearSecondForm)
 {
     if (clearOverrides)
         fHasOverrides = false;

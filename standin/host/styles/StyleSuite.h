@@ -19,7 +19,7 @@ public:
     void Override();
 
     bool16 CanApplyStyle() const override { return !isLocked; }
-    void ApplyStyle(UID style, bool16 clearOverrides, bool16 clearSecondForm, bool16, bool16) override;
+    void ApplyStyle(UID style, bool16 clearOverrides, bool16 clearSecondForm) override;
     bool16 IsStyleOverridden(UID style) const override;
     int32 CountStyles(Form form) const override { return fStyles[form].Length(); }
     UID GetNthStyle(Form form, int32 index) const override { return fStyles[form].GetRef(index).uid; }
