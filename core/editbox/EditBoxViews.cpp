@@ -3,16 +3,11 @@
 #include "platform/host/Subject.h"
 #include "platform/toolkit/EditBoxData.h"
 #include "platform/toolkit/PanelControlData.h"
+#include "platform/toolkit/WidgetUtils.h"
 
 namespace {
 
 constexpr LXIID kNudgeObservers[] = {kNudgeButtonObserverIID, kNudgeTextObserverIID};
-
-ILXUnknown* ParentOf(const ILXUnknown* widget)
-{
-    const InterfacePtr<IWidgetParent> link{widget};
-    return link ? link->GetParent() : nullptr;
-}
 
 } // namespace
 
@@ -77,11 +72,11 @@ void NudgeEditBoxView::DoAutoDetach()
 IControlView* NudgeEditBoxView::FindNudgeControl() const
 {
     const InterfacePtr<IEditBoxAttributes> attributes{this};
-    const ILXUnknown* parent = ParentOf(this);
+    const ILXUnknown* parent = GetParentWidget(this);
     if (!attributes || !HasInterface(parent, IPanelControlData::kIID))
         return nullptr;
 
     const WidgetID id = attributes->GetNudgeButtonWidgetID();
     IControlView* button = FindDescendant(parent, id);
-    return button ? button : FindDescendant(ParentOf(parent), id);
+    return button ? button : FindDescendant(GetParentWidget(parent), id);
 }
