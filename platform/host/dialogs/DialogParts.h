@@ -1,7 +1,6 @@
 #pragma once
 
 #include "platform/host/DataHolders.h"
-#include "platform/host/Events.h"
 #include "platform/host/WindowList.h"
 #include "platform/toolkit/ButtonData.h"
 

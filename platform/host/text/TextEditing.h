@@ -1,7 +1,6 @@
 #pragma once
 
 #include "platform/host/DataBase.h"
-#include "platform/host/Errors.h"
 #include "platform/host/Strings.h"
 
 class ITextModel;
