@@ -41,7 +41,7 @@ inline constexpr CursorID kLockedItemCursorID = 0x1E3;
 /// In a view that shows the document as it will be printed, where a click turns the page.
 inline constexpr CursorID kNextPageCursorID = 0x1E7;
 inline constexpr CursorID kPreviousPageCursorID = 0x1E8;
-// Those of a move and of a move that copies, once the items have snapped.
+// Those of a move that copies and of a move, once the items have snapped.
 inline constexpr CursorID kMoveCopySnappedCursorID = 0x149B;
 inline constexpr CursorID kMoveSnappedCursorID = 0x149C;
 /// That of a drawing tool, once its point has snapped.
