@@ -26,6 +26,7 @@ public:
     virtual void ContinueTracking(const LXPoint& point, bool16 moved) = 0;
     virtual bool16 EndTracking(IEvent* event) = 0;
     virtual void AbortTracking(IEvent* event) = 0;
+    /// A timer has fired: the flag is that timer's, such as kHoldTimerFlag.
     virtual void TimerMessage(int32 flag) = 0;
 };
 
