@@ -19,8 +19,6 @@ namespace {
 constexpr ClassID kEditStyleCmdBoss{0x25D};
 constexpr ClassID kCopyStyleCmdBoss{0x25F};
 
-/// The protocol on which a document lists, lazily, the classes of what has been done to it as a whole.
-constexpr LXIID kDocumentClassChangesIID{0x7304};
 /// After these, the workspace must be attached to and read again.
 constexpr ClassID kRebindingClasses[] = {ClassID{0x7304}, ClassID{0x7316}};
 

@@ -4,6 +4,9 @@
 #include "platform/host/Session.h"
 #include "platform/host/Strings.h"
 
+/// The protocol on which a document lists, lazily, the classes of what has been done to it as a whole.
+inline constexpr LXIID kDocumentClassChangesIID{0x7304};
+
 /// A document: the root object of its database.
 class IDocument : public ILXUnknown {
 public:

@@ -19,8 +19,8 @@ struct DialogObject : DialogTest {
     /// What a closed, modal "Margins" writes once it has run.
     static Bytes Stored(const LXPoint& position)
     {
-        return BytesOf(int16{1}, bool16{false}, bool16{false}, int16{2}, int32{0x60A}, int16{3}, int16{1},
-                       kOKButtonWidgetID, kCancelButtonWidgetID, position.x, position.y);
+        return BytesOf(int16{1}, bool16{false}, bool16{false}, int16{2}, kDefaultDialogPanelID, int16{3},
+                       int16{1}, kOKButtonWidgetID, kCancelButtonWidgetID, position.x, position.y);
     }
 
     /// Of a window 300 by 152.
