@@ -13,7 +13,7 @@ constexpr DWORD kUsualPathRoom = 1024;
 LXString ExecutableName()
 {
     std::basic_string<WCHAR> path(kUsualPathRoom, 0);
-    while (GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size())) == path.size())
+    while (GetModuleFileNameW(/*module=*/nullptr, path.data(), static_cast<DWORD>(path.size())) == path.size())
         path.resize(path.size() * 2);
 
     VDFile executable;
@@ -54,7 +54,8 @@ int ShowSystemBox(const LXString& message, UINT style)
 {
     if (WLocaleSetting::GetLocale().IsRightToLeftUI())
         style |= MB_RIGHT | MB_RTLREADING;
-    return MessageBoxW(nullptr, message.GrabTString(), ExecutableName().GrabTString(), style | MB_SYSTEMMODAL);
+    return MessageBoxW(/*owner=*/nullptr, message.GrabTString(), ExecutableName().GrabTString(),
+                       style | MB_SYSTEMMODAL);
 }
 
 } // namespace

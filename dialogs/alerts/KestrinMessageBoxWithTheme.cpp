@@ -9,5 +9,5 @@ KestrinMessageBoxWithTheme::KestrinMessageBoxWithTheme(const ksaui::inkrig::Supp
 {
     ks_utils::SetThemeForUINode(this, kDialogTheme, ks_utils::defaultFontInfo, ks_utils::defaultFontInfo);
     GetTheme()->SetBrightness(ks_utils::GetBrightness());
-    CommonInit(icon, buttons, nullptr, nullptr, nullptr, nullptr);
+    CommonInit(icon, buttons, /*ok=*/nullptr, /*yes=*/nullptr, /*no=*/nullptr, /*cancel=*/nullptr);
 }

@@ -199,7 +199,7 @@ void CDialog::WaitForDialog(bool16 allowUserInput)
 
 void CDialog::PostDelayedWaitForDialog() const
 {
-    PostMessageW(nullptr, kWaitForDialogMessage, 0,
+    PostMessageW(/*window=*/nullptr, kWaitForDialogMessage, /*wParam=*/0,
                  reinterpret_cast<LPARAM>(static_cast<const IDialog*>(this)));
 }
 

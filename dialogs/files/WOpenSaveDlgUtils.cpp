@@ -103,7 +103,8 @@ HRESULT WOpenSaveDlgUtils::CopySysFilePathFromShellItem(IShellItem* item, WCHAR*
 ComPtr<IShellItem> WOpenSaveDlgUtils::CreateShellItemFromPathString(const LXString& path)
 {
     ComPtr<IShellItem> item;
-    SHCreateItemFromParsingName(path.GrabTString(), nullptr, IIDOf<IShellItem>(), Receiver{item});
+    SHCreateItemFromParsingName(path.GrabTString(), /*bindContext=*/nullptr, IIDOf<IShellItem>(),
+                                Receiver{item});
     return item;
 }
 

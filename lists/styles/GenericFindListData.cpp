@@ -44,7 +44,7 @@ bool PassesFilter(const QuickApplyFindListNode& node, const FindListKinds* kinds
 /// Of a name that contains the text. A longer text that occurs a second time counts as one inside the name.
 bool BeginsWith(const LXString& name, const LXString& text)
 {
-    return name.IndexOfString(text, 1) == kNotFound ||
+    return name.IndexOfString(text, /*from=*/1) == kNotFound ||
            (text.CharCount() == 1 && text.GetWChar(0) == name.GetWChar(0));
 }
 
