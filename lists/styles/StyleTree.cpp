@@ -1,5 +1,6 @@
 #include "lists/styles/StyleTree.h"
 
+#include "lists/dragdrop/DragStart.h"
 #include "lists/nodes/NodeIDs.h"
 #include "lists/styles/StyleLookUps.h"
 #include "platform/host/DragDrop.h"
@@ -106,12 +107,9 @@ bool StyleTVController::DragRow(const IControlView* row, IEvent* event, bool16 n
         return false;
 
     NotifyOfChange(/*notify=*/true, kListDragBeginsMsg);
-    const auto controller = QuerySessionService<IDragDropController>();
-    if (!controller)
+    if (!HandDragToController(source, event))
         return false;
 
-    controller->StartDrag(source, event);
-    event->SetSystemHandled(/*handled=*/true);
     DeselectAll(/*notify=*/false);
     if (notify)
         NotifyOfChange(/*notify=*/true, kListDragBeginsMsg);

@@ -1,7 +1,6 @@
 #include "lists/tree/TreeNodeEventHandlers.h"
 
-#include "platform/host/DragDrop.h"
-#include "platform/host/Session.h"
+#include "lists/dragdrop/DragStart.h"
 #include "platform/host/Window.h"
 #include "platform/toolkit/tree/TreeView.h"
 
@@ -22,16 +21,7 @@ InterfacePtr<IDragDropSource> QueryWillingSource(const ILXUnknown* row, IEvent* 
 bool DragIfUserDoes(IDragDropSource* source, IEvent* event)
 {
     bool16 wasReleased = false;
-    if (!source || !IsUserStartingDrag(event, wasReleased))
-        return false;
-
-    const auto controller = QuerySessionService<IDragDropController>();
-    if (!controller)
-        return false;
-
-    controller->StartDrag(source, event);
-    event->SetSystemHandled(/*handled=*/true);
-    return true;
+    return source && IsUserStartingDrag(event, wasReleased) && HandDragToController(source, event);
 }
 
 } // namespace
