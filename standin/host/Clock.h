@@ -36,7 +36,6 @@ public:
     /// Replaces an earlier start. The delay is at least a millisecond.
     void Start(uint32 delay, std::function<void()> callback);
     void Stop();
-    bool IsRunning() const { return fCallback != nullptr; }
 
 private:
     friend class Clock;

@@ -30,6 +30,15 @@ private:
     bool fIsDone = false;
 };
 
+/// A command for which the stand-in has nothing to do. It succeeds, and changes nothing.
+class EmptyCommand : public Command {
+public:
+    using Command::Command;
+
+protected:
+    ErrorCode Do() override { return kSuccess; }
+};
+
 /// Says how to take back a change that has just been made. Outside a command or sequence it does nothing.
 void RecordUndo(std::function<void()> undo);
 
@@ -49,8 +58,6 @@ public:
     void End(ICommandSequence* sequence);
     void Abort(ICommandSequence* sequence);
     int32 SequenceDepth() const { return LengthOf(fOpen); }
-    /// The name of the outermost open sequence.
-    LXString CurrentStepName() const { return fOpen.empty() ? kNullString : fOpen.front().name; }
     void Record(std::function<void()> undo);
 
     /// Oldest first. A command or sequence that changed nothing is no step.

@@ -82,6 +82,11 @@ void SetActiveDocument(const IDocument* document)
     context->SetContextInterface(IDocument::kIID, document);
 }
 
+IDocument* ActiveDocument()
+{
+    return Peek<IDocument>(Session()->GetActiveContext()->GetContextInterface(IDocument::kIID));
+}
+
 void InstallDocuments()
 {
     DefineBoss(kApplicationBoss).With<DocumentList>();

@@ -20,6 +20,8 @@ R8Vector<IDocument*> OpenDocuments();
 
 /// Makes the document and its workspace those of the active context, which announces that.
 void SetActiveDocument(const IDocument* document);
+/// The document of the active context, or null.
+IDocument* ActiveDocument();
 
 void InstallDocuments();
 

@@ -38,6 +38,12 @@ void RunAll(std::vector<std::function<void()>> works)
 
 } // namespace
 
+bool IsFarEnoughToDrag(const POINT& press, const POINT& pointer)
+{
+    constexpr int32 kDragDistance = 3;
+    return std::abs(pointer.x - press.x) > kDragDistance || std::abs(pointer.y - press.y) > kDragDistance;
+}
+
 void EventLoop::Play(std::vector<Input> inputs)
 {
     const uint32 batch = ++fLastBatch;

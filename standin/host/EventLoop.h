@@ -28,6 +28,9 @@ struct Devices {
     int32 looksSinceInput = 0;
 };
 
+/// Whether the pointer has gone far enough from the press for a drag: more than three pixels along either axis.
+bool IsFarEnoughToDrag(const POINT& press, const POINT& pointer);
+
 /// The one queue of input, from which the outermost loop and every nested one draw.
 class EventLoop : public HostState {
 public:

@@ -6,6 +6,7 @@
 #include "platform/host/layout/LayoutData.h"
 #include "platform/host/tracking/Snapping.h"
 #include "platform/toolkit/PanelControlData.h"
+#include "standin/host/Documents.h"
 #include "standin/host/Session.h"
 #include "standin/host/layout/LayoutView.h"
 #include "standin/host/layout/Picking.h"
@@ -24,7 +25,7 @@ bool LayoutUtils::IsLayoutPresentation(IDocumentPresentation* presentation) cons
 
 IDocument* LayoutUtils::GetFrontDocument() const
 {
-    return Peek<IDocument>(Session()->GetActiveContext()->GetContextInterface(IDocument::kIID));
+    return ActiveDocument();
 }
 
 InterfacePtr<IControlView> LayoutUtils::QueryFrontView() const

@@ -4,7 +4,7 @@
 #include "platform/host/layout/Spread.h"
 #include "standin/host/Bosses.h"
 #include "standin/host/Session.h"
-#include "standin/host/layout/Nodes.h"
+#include "standin/host/layout/Layout.h"
 
 namespace standin {
 
@@ -17,12 +17,10 @@ LXReal PageAndAngleUtils::NormalizeAngle(LXReal degrees) const
 UIDRef PageAndAngleUtils::FindPageAt(const ISpread* spread, const LXPoint& point) const
 {
     UIDRef found;
-    for (const auto& child : As<Node>(spread)->Children()) {
-        if (GetClass(child) != kPageBoss)
-            continue;
+    for (const Node* page : PagesOf(As<Node>(spread))) {
         if (!found.IsValid() ||
-            UtilsBoss::QueryUtils<IItemBoundsUtils>()->GetBounds(GetUIDRef(child), {}).PointIn(point))
-            found = GetUIDRef(child);
+            UtilsBoss::QueryUtils<IItemBoundsUtils>()->GetBounds(GetUIDRef(page), {}).PointIn(point))
+            found = GetUIDRef(page);
     }
     return found;
 }

@@ -4,7 +4,7 @@ InterfacePtr<ILXUnknown> QueryPreferences(LXIID iid, const IActiveContext* conte
 {
     if (const ILXUnknown* workspace = context ? context->GetContextInterface(IWorkspaceObject::kIID) : nullptr)
         return InterfacePtr<ILXUnknown>{workspace, iid};
-    return InterfacePtr<ILXUnknown>{GetExecutionContextSession()->QueryWorkspace(), iid};
+    return QuerySessionPreferences(iid);
 }
 
 InterfacePtr<ILXUnknown> QuerySessionPreferences(LXIID iid)

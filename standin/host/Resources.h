@@ -9,6 +9,9 @@
 
 namespace standin {
 
+/// The feature set of the main family's standard edition, which runs unless a test chooses another.
+inline constexpr uint16 kStandardFeatureSet = 0x0100;
+
 /// The resources and translations of all plug-ins, and the locale in which they are sought.
 class Resources : public HostState {
 public:
@@ -24,7 +27,7 @@ public:
 
     void LetGo() override { fViews.clear(); }
 
-    LXLocaleId locale{0x0100, LXLocaleId::kEnglish};
+    LXLocaleId locale{kStandardFeatureSet, LXLocaleId::kEnglish};
 
 private:
     using Key = std::tuple<LXLocaleId, PluginID, RsrcType, RsrcID>;

@@ -9,20 +9,6 @@ namespace {
 
 constexpr ClassID kTextHandlerBoss = ClassID::Named("TextHandlerBoss");
 
-struct TextHandler : CLXUnknown<IDataExchangeHandler> {
-    using CLXUnknown::CLXUnknown;
-
-    LXFlavor GetFlavor() const override { return kLXTextFlavor; }
-    void AddFlavorsForExternalize(R8Vector<LXFlavor>& flavors) const override
-    {
-        flavors.push_back(GetFlavor());
-    }
-    void AddFlavorsForInternalize(R8Vector<LXFlavor>& flavors) const override
-    {
-        flavors.push_back(GetFlavor());
-    }
-};
-
 struct ScrapData : CLXUnknown<IScrapData> {
     using CLXUnknown::CLXUnknown;
 
@@ -70,7 +56,9 @@ Clipboard* TheClipboard()
 
 void InstallScrap()
 {
-    DefineBoss(kTextHandlerBoss).With<TextHandler>().With<ScrapData>();
+    DefineBoss(kTextHandlerBoss)
+        .With<FlavorHandler>(IDataExchangeHandler::kIID, kLXTextFlavor)
+        .With<ScrapData>();
     DefineBoss(kSessionBoss).With<Clipboard>();
 }
 

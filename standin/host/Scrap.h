@@ -6,6 +6,19 @@
 
 namespace standin {
 
+/// Keeps data of one flavor, dragged or on the clipboard, in whatever other interfaces its boss has.
+class FlavorHandler : public CLXUnknown<IDataExchangeHandler> {
+public:
+    FlavorHandler(ILXUnknown* boss, LXFlavor flavor) : CLXUnknown(boss), fFlavor(flavor) {}
+
+    LXFlavor GetFlavor() const override { return fFlavor; }
+    void AddFlavorsForExternalize(R8Vector<LXFlavor>& flavors) const override { flavors.push_back(fFlavor); }
+    void AddFlavorsForInternalize(R8Vector<LXFlavor>& flavors) const override { flavors.push_back(fFlavor); }
+
+private:
+    LXFlavor fFlavor;
+};
+
 /// The session's clipboard. It knows only text, which it keeps in a story of its own database.
 class Clipboard : public CLXUnknown<IClipboardController> {
 public:

@@ -28,15 +28,19 @@ std::u16string UnitsFrom(char32_t character)
     return {U16_LEAD(character), U16_TRAIL(character)};
 }
 
+bool IsASCII(char16_t unit)
+{
+    return unit < 0x80;
+}
+
 int32 CompareUnits(std::u16string_view a, std::u16string_view b, bool caseSensitive)
 {
     if (caseSensitive)
         return std::clamp(a.compare(b), -1, 1);
 
     // ASCII, which is most text, needs no tables.
-    const auto isAscii = [](char16_t unit) { return unit < 0x80; };
     const auto fold = [](char16_t unit) { return unit >= u'A' && unit <= u'Z' ? unit - u'A' + u'a' : unit; };
-    for (; !a.empty() && !b.empty() && isAscii(a[0]) && isAscii(b[0]); a.remove_prefix(1), b.remove_prefix(1)) {
+    for (; !a.empty() && !b.empty() && IsASCII(a[0]) && IsASCII(b[0]); a.remove_prefix(1), b.remove_prefix(1)) {
         if (const int32 order = fold(a[0]) - fold(b[0]))
             return std::clamp(order, -1, 1);
     }
@@ -260,8 +264,7 @@ void LXString::AppendNumber(double number, int32 precision)
 
 double LXString::GetAsDouble(bool16* isNumber, int32* unread) const
 {
-    const auto isASCII = [](char16_t unit) { return unit < 0x80; };
-    const std::string text{Units().begin(), std::ranges::find_if_not(Units(), isASCII)};
+    const std::string text{Units().begin(), std::ranges::find_if_not(Units(), IsASCII)};
     const auto pastSpaces = [&](std::size_t from) {
         return std::min(text.find_first_not_of(' ', from), text.size());
     };

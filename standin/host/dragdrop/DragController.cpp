@@ -27,7 +27,7 @@ void ByteData::SetBytes(const void* start, int32 count)
 }
 
 DragController::DragController(ILXUnknown* boss)
-    : CLXUnknown(boss), fTextHandler(Make<DragDataHandler>(kTEXTFlavor))
+    : CLXUnknown(boss), fTextHandler(Make<FlavorHandler>(kTEXTFlavor))
 {
     Put<ByteData>(fTextHandler);
 }

@@ -2,21 +2,9 @@
 
 #include "platform/host/DragDrop.h"
 #include "standin/host/MemoryStream.h"
+#include "standin/host/Scrap.h"
 
 namespace standin {
-
-/// Keeps dragged data of one flavor, in whatever other interfaces its boss has.
-class DragDataHandler : public CLXUnknown<IDataExchangeHandler> {
-public:
-    DragDataHandler(ILXUnknown* boss, LXFlavor flavor) : CLXUnknown(boss), fFlavor(flavor) {}
-
-    LXFlavor GetFlavor() const override { return fFlavor; }
-    void AddFlavorsForExternalize(R8Vector<LXFlavor>& flavors) const override { flavors.push_back(fFlavor); }
-    void AddFlavorsForInternalize(R8Vector<LXFlavor>& flavors) const override { flavors.push_back(fFlavor); }
-
-private:
-    LXFlavor fFlavor;
-};
 
 struct ByteData : CLXUnknown<IByteData> {
     using CLXUnknown::CLXUnknown;

@@ -6,8 +6,6 @@ using ksaui::ui::UI_PointerEvent;
 /// It looks only at the pointer events that are already queued: see User::AtOnce.
 bool16 IsUserStartingDrag(IEvent* press, bool16& wasReleased, const CursorSpec*)
 {
-    constexpr LXReal kDragDistance = 3;
-
     auto& loop = standin::The<standin::EventLoop>();
     wasReleased = false;
     while (const auto* next = std::get_if<UI_PointerEvent>(loop.Peek())) {
@@ -15,8 +13,7 @@ bool16 IsUserStartingDrag(IEvent* press, bool16& wasReleased, const CursorSpec*)
         if (next->kind != UI_PointerEvent::kDrag)
             break;
 
-        const LXPoint way = LXPoint{next->globalPoint} - LXPoint{press->GetGlobalPoint()};
-        if (std::max(std::abs(way.x), std::abs(way.y)) > kDragDistance)
+        if (standin::IsFarEnoughToDrag(press->GetGlobalPoint(), next->globalPoint))
             return true;
         loop.Take();
     }

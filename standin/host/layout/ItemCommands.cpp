@@ -22,18 +22,54 @@ Node* NodeOf(const UIDRef& item)
     return Instantiate<Node>(item);
 }
 
+LXPathPoint Transformed(LXPathPoint point, const LXMatrix& matrix)
+{
+    point.TransformPoints(matrix);
+    return point;
+}
+
+/// One path's points, and whether it is open.
+struct SavedPath {
+    std::vector<LXPathPoint> points;
+    bool16 isOpen = true;
+};
+
+SavedPath CopyOfPath(const IPathGeometry* paths, int32 path)
+{
+    SavedPath copy{{}, paths->IsPathOpen(path)};
+    for (int32 point = 0; point < paths->GetPointCount(path); ++point)
+        copy.points.push_back(paths->GetPoint(path, point));
+    return copy;
+}
+
+SavedPath TransformedPath(const IPathGeometry* paths, int32 path, const LXMatrix& matrix)
+{
+    SavedPath copy = CopyOfPath(paths, path);
+    for (LXPathPoint& point : copy.points)
+        point.TransformPoints(matrix);
+    return copy;
+}
+
+/// The paths become just those.
+void ReplacePaths(IPathGeometry* paths, const std::vector<SavedPath>& saved)
+{
+    paths->RemoveAllPaths();
+    for (const SavedPath& each : saved) {
+        const int32 path = paths->AddPath(LengthOf(each.points));
+        for (const LXPathPoint& point : each.points)
+            paths->AppendPoint(path, point);
+        paths->SetPathOpen(path, each.isOpen);
+    }
+}
+
 /// A node's paths, or its box, as they stand, to be put back.
 class Outline {
 public:
-    explicit Outline(const Node* node) : fNode(node)
+    explicit Outline(const Node* node)
     {
         if (const InterfacePtr<IPathGeometry> paths{node}) {
-            for (int32 path = 0; path < paths->GetPathCount(); ++path) {
-                auto& saved = fPaths.emplace_back();
-                saved.isOpen = paths->IsPathOpen(path);
-                for (int32 point = 0; point < paths->GetPointCount(path); ++point)
-                    saved.points.push_back(paths->GetPoint(path, point));
-            }
+            for (int32 path = 0; path < paths->GetPathCount(); ++path)
+                fPaths.push_back(CopyOfPath(paths, path));
         }
         if (const NodeBounds* bounds = As<NodeBounds>(node))
             fBox = bounds->Box();
@@ -41,15 +77,8 @@ public:
 
     void PutBack(Node* node) const
     {
-        if (const InterfacePtr<IPathGeometry> paths{node}) {
-            paths->RemoveAllPaths();
-            for (const SavedPath& saved : fPaths) {
-                const int32 path = paths->AddPath(LengthOf(saved.points));
-                for (const LXPathPoint& point : saved.points)
-                    paths->AppendPoint(path, point);
-                paths->SetPathOpen(path, saved.isOpen);
-            }
-        }
+        if (const InterfacePtr<IPathGeometry> paths{node})
+            ReplacePaths(paths, fPaths);
         if (fBox)
             As<NodeBounds>(node)->SetBox(*fBox);
     }
@@ -61,12 +90,6 @@ public:
     }
 
 private:
-    struct SavedPath {
-        std::vector<LXPathPoint> points;
-        bool16 isOpen = true;
-    };
-
-    const Node* fNode;
     std::vector<SavedPath> fPaths;
     std::optional<LXRect> fBox;
 };
@@ -198,10 +221,15 @@ InterfacePtr<IPathGeometry> PathsOfOnlyItem(const ICommand* command)
     return items && items->Length() == 1 ? Instantiate<IPathGeometry>(items->GetRef(0)) : nullptr;
 }
 
-LXPathPoint Transformed(LXPathPoint point, const LXMatrix& matrix)
+/// The point of the target that the data names becomes the command's own first point, transformed.
+ErrorCode SetNamedPoint(IPathGeometry* target, const PathPointCmdData* data, const IPathGeometry* own)
 {
-    point.TransformPoints(matrix);
-    return point;
+    if (!target || !NamesPoint(target, data->pathIndex, data->pointIndex) || !NamesPoint(own, 0, 0))
+        return kFailure;
+
+    Outline::RecordFor(As<Node>(target));
+    target->SetPoint(data->pathIndex, data->pointIndex, Transformed(own->GetPoint(0, 0), data->matrix));
+    return kSuccess;
 }
 
 struct EditPathPointCmd : Command {
@@ -212,12 +240,7 @@ struct EditPathPointCmd : Command {
         const auto target = PathsOfOnlyItem(this);
         const auto* data = As<PathPointCmdData>(this);
         const InterfacePtr<IPathGeometry> own{this};
-        if (!target || !HasPoint(target, data->pathIndex, data->pointIndex) || !HasPoint(own, 0, 0))
-            return kFailure;
-
-        Outline::RecordFor(As<Node>(target));
-        target->SetPoint(data->pathIndex, data->pointIndex, Transformed(own->GetPoint(0, 0), data->matrix));
-        return kSuccess;
+        return SetNamedPoint(target, data, own);
     }
 };
 
@@ -233,53 +256,37 @@ struct SetPathCmd : Command {
         const bool all = data->pathIndex == PointSelector::kNone;
         if (!target || own->GetPathCount() == 0 || (!all && data->pathIndex >= target->GetPathCount()))
             return kFailure;
-        if (!all && data->pointIndex != PointSelector::kNone) {
-            if (!HasPoint(target, data->pathIndex, data->pointIndex) || !HasPoint(own, 0, 0))
-                return kFailure;
-            Outline::RecordFor(As<Node>(target));
-            target->SetPoint(data->pathIndex, data->pointIndex, Transformed(own->GetPoint(0, 0), data->matrix));
-            return kSuccess;
-        }
+        if (!all && data->pointIndex != PointSelector::kNone)
+            return SetNamedPoint(target, data, own);
 
-        std::vector<Path> paths;
+        const std::vector<SavedPath> paths = NewPaths(target, own, data);
+        Outline::RecordFor(As<Node>(target));
+        ReplacePaths(target, paths);
+        return kSuccess;
+    }
+
+private:
+    /// The target's paths, with the command's own in place of the one that the data names, or of them all.
+    static std::vector<SavedPath> NewPaths(const IPathGeometry* target, const IPathGeometry* own,
+                                           const PathPointCmdData* data)
+    {
+        const bool all = data->pathIndex == PointSelector::kNone;
+        std::vector<SavedPath> paths;
         for (int32 path = 0; path < target->GetPathCount(); ++path) {
             if (!all && path != data->pathIndex)
-                paths.push_back(Path::Of(target, path, {}));
+                paths.push_back(TransformedPath(target, path, {}));
             else if (!all || path == 0)
                 AppendAll(paths, own, data->matrix);
         }
         if (target->GetPathCount() == 0)
             AppendAll(paths, own, data->matrix);
-
-        Outline::RecordFor(As<Node>(target));
-        target->RemoveAllPaths();
-        for (const Path& each : paths) {
-            const int32 path = target->AddPath(LengthOf(each.points));
-            for (const LXPathPoint& point : each.points)
-                target->AppendPoint(path, point);
-            target->SetPathOpen(path, each.isOpen);
-        }
-        return kSuccess;
+        return paths;
     }
 
-private:
-    struct Path {
-        std::vector<LXPathPoint> points;
-        bool16 isOpen = true;
-
-        static Path Of(const IPathGeometry* paths, int32 path, const LXMatrix& matrix)
-        {
-            Path copy{{}, paths->IsPathOpen(path)};
-            for (int32 point = 0; point < paths->GetPointCount(path); ++point)
-                copy.points.push_back(Transformed(paths->GetPoint(path, point), matrix));
-            return copy;
-        }
-    };
-
-    static void AppendAll(std::vector<Path>& paths, const IPathGeometry* own, const LXMatrix& matrix)
+    static void AppendAll(std::vector<SavedPath>& paths, const IPathGeometry* own, const LXMatrix& matrix)
     {
         for (int32 path = 0; path < own->GetPathCount(); ++path)
-            paths.push_back(Path::Of(own, path, matrix));
+            paths.push_back(TransformedPath(own, path, matrix));
     }
 };
 
@@ -299,11 +306,11 @@ struct TransformCmdData : CLXUnknown<ITransformCmdData> {
     const MatrixRecord& GetCoordinates() const override { return coordinates; }
     const TransformReference& GetReference() const override { return reference; }
 
-    /// The transformation in the coordinates of the node's parent: the record's kind 1 names those, any other
+    /// The transformation in the coordinates of the node's parent: the record may name those, or else it is in
     /// the pasteboard's.
     LXMatrix InParentCoordinatesOf(const Node* node) const
     {
-        if (coordinates.kind == 1)
+        if (coordinates.kind == MatrixRecord::kParentMatrix)
             return matrix;
         const LXMatrix parentToPasteboard =
             node->Parent() ? InnerToPasteboardMatrix(node->Parent()) : LXMatrix{};
@@ -483,29 +490,31 @@ struct SetBoundsCmd : Command {
                 PasteboardToInner(node).Transform(data->bounds[std::min(i, LengthOf(data->bounds) - 1)]);
             wanted.Normalize();
             Outline::RecordFor(node);
-            if (const InterfacePtr<IPathGeometry> paths{node}; paths && paths->GetPathCount() > 0) {
-                const LXRect now = paths->GetBoundingBox();
-                const LXReal sx = RealsEqual(now.Width(), 0) ? 1 : wanted.Width() / now.Width();
-                const LXReal sy = RealsEqual(now.Height(), 0) ? 1 : wanted.Height() / now.Height();
-                const LXMatrix fit = LXMatrix::Translation(-now.LeftTop()) * LXMatrix::Scaling(sx, sy) *
-                                     LXMatrix::Translation(wanted.LeftTop());
-                for (int32 path = 0; path < paths->GetPathCount(); ++path) {
-                    for (int32 point = 0; point < paths->GetPointCount(path); ++point)
-                        paths->SetPoint(path, point, Transformed(paths->GetPoint(path, point), fit));
-                }
-            } else {
-                As<NodeBounds>(node)->SetBox(wanted);
-            }
+            FitInto(node, wanted);
         }
         return kSuccess;
     }
-};
 
-/// The stand-in's parents have nothing to do when an item arrives.
-struct ParentFollowUpCmd : Command {
-    using Command::Command;
+private:
+    /// The rectangle is in the node's inner coordinates.
+    static void FitInto(Node* node, const LXRect& wanted)
+    {
+        const InterfacePtr<IPathGeometry> paths{node};
+        if (!paths || paths->GetPathCount() == 0) {
+            As<NodeBounds>(node)->SetBox(wanted);
+            return;
+        }
 
-    ErrorCode Do() override { return kSuccess; }
+        const LXRect now = paths->GetBoundingBox();
+        const LXReal sx = RealsEqual(now.Width(), 0) ? 1 : wanted.Width() / now.Width();
+        const LXReal sy = RealsEqual(now.Height(), 0) ? 1 : wanted.Height() / now.Height();
+        const LXMatrix fit = LXMatrix::Translation(-now.LeftTop()) * LXMatrix::Scaling(sx, sy) *
+                             LXMatrix::Translation(wanted.LeftTop());
+        for (int32 path = 0; path < paths->GetPathCount(); ++path) {
+            for (int32 point = 0; point < paths->GetPointCount(path); ++point)
+                paths->SetPoint(path, point, Transformed(paths->GetPoint(path, point), fit));
+        }
+    }
 };
 
 /// Duplicates its items into the target, moved by the offset; then its item list holds the duplicates.
@@ -568,11 +577,7 @@ struct SelectionChangeUtils : CLXUnknown<ISelectionChangeUtils> {
     using CLXUnknown::CLXUnknown;
 
     void BeginChange(ISelectionManager*) override { ++The<EditState>().selectionChangeDepth; }
-    void EndChange(ISelectionManager*) override
-    {
-        --The<EditState>().selectionChangeDepth;
-        ++The<EditState>().selectionChanges;
-    }
+    void EndChange(ISelectionManager*) override { --The<EditState>().selectionChangeDepth; }
 };
 
 struct ResizeVetoUtils : CLXUnknown<IResizeVetoUtils> {
@@ -621,10 +626,8 @@ void InstallItemCommands()
         .With<TransformOptionsData>();
     DefineBoss(kAddToHierarchyCmdBoss).With<AddToHierarchyCmd>().With<HierarchyCmdData>();
     DefineBoss(kSetBoundsCmdBoss).With<SetBoundsCmd>().With<BoundsCmdData>().With<TransformOptionsData>();
-    DefineBoss(kParentFollowUpCmdBoss)
-        .With<ParentFollowUpCmd>()
-        .With<Holder<IBoolData>>()
-        .With<Holder<IUIDData>>();
+    // The stand-in's parents have nothing to do when an item arrives.
+    DefineBoss(kParentFollowUpCmdBoss).With<EmptyCommand>().With<Holder<IBoolData>>().With<Holder<IUIDData>>();
     DefineBoss(kDuplicateItemsCmdBoss).With<DuplicateItemsCmd>();
     DefineBoss(kUtilsBoss)
         .With<DuplicateCmdUtils>()

@@ -19,8 +19,6 @@ struct EditVetoes : HostState {
 struct EditState : HostState {
     std::map<int32, IReferencePointData::ReferencePointPosition> targetPositions;
     int32 selectionChangeDepth = 0;
-    /// How often a bracket of selection changes has been closed.
-    int32 selectionChanges = 0;
 
     void CheckAtRest() override;
 };

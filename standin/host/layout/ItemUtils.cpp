@@ -191,15 +191,14 @@ struct HandleShapeUtils : CLXUnknown<IHandleShapeUtils> {
 
     bool16 IsPathPointSelector(const IPathGeometry* paths, const PointSelector& selector) const override
     {
-        return paths && selector.path >= 0 && selector.path < paths->GetPathCount() && selector.point >= 0 &&
-               selector.point < paths->GetPointCount(selector.path) && selector.kind >= kLeftDirectionPoint &&
+        return NamesPoint(paths, selector.path, selector.point) && selector.kind >= kLeftDirectionPoint &&
                selector.kind <= kSegmentAfterPoint;
     }
 
     R8Vector<PointSelector> GetPathPointSelectors(const IPathGeometry* paths, int32 path) const override
     {
         R8Vector<PointSelector> points;
-        if (paths && path >= 0 && path < paths->GetPathCount()) {
+        if (NamesPath(paths, path)) {
             for (int32 point = 0; point < paths->GetPointCount(path); ++point)
                 points.push_back({path, point, kAnchorPoint});
         }
@@ -291,9 +290,7 @@ struct CenterHandleUtils : CLXUnknown<ICenterHandleUtils> {
             return false;
 
         const LXPoint center = TransformInnerPointToPasteboard(item, item->GetBoundingBox().Center());
-        return view->ContentToWindowTransform(LXRect{center, center})
-            .Grown(tolerance)
-            .PointIn(view->ContentToWindowTransform(point));
+        return HitRectAround(view, center, tolerance).PointIn(view->ContentToWindowTransform(point));
     }
 
     bool16 IsOnAnchor(POINT globalPoint, const ILXUnknown* item) const override
@@ -337,9 +334,9 @@ struct CenterHandleUtils : CLXUnknown<ICenterHandleUtils> {
                                 const LXRect& bounds) const override
     {
         const auto paths = Instantiate<IPathGeometry>(item);
-        if (!paths || handle.path < 0 || handle.path >= paths->GetPathCount())
+        if (!NamesPath(paths, handle.path))
             return false;
-        if (handle.point < 0 || handle.point >= paths->GetPointCount(handle.path))
+        if (!NamesPoint(paths, handle.path, handle.point))
             return true;
         return !bounds.PointIn(
             TransformInnerPointToPasteboard(paths, paths->GetPoint(handle.path, handle.point).anchor));

@@ -17,6 +17,7 @@
 #include "standin/host/layout/Table.h"
 #include "standin/host/swatches/Swatches.h"
 #include "standin/host/text/Story.h"
+#include "standin/host/text/StoryView.h"
 
 namespace standin {
 
@@ -37,10 +38,9 @@ public:
     LXRect GetPagesBounds(const MatrixRecord& coordinates) const override
     {
         LXRect bounds;
-        for (const auto& child : As<Node>(this)->Children()) {
-            const LXMatrix matrix = InnerToPasteboardMatrix(child) * coordinates.matrix;
-            if (GetClass(child) == kPageBoss)
-                bounds = UnionOfAreas(bounds, Peek<IItemGeometry>(child)->GetBoundingBox(matrix));
+        for (const Node* page : PagesOf(As<Node>(this))) {
+            const LXMatrix matrix = InnerToPasteboardMatrix(page) * coordinates.matrix;
+            bounds = UnionOfAreas(bounds, Peek<IItemGeometry>(page)->GetBoundingBox(matrix));
         }
         return bounds;
     }
@@ -57,16 +57,14 @@ public:
 
     InterfacePtr<ILXUnknown> QueryAtPoint(const LXPoint& point, int32* index) const override
     {
-        int32 pageIndex = 0;
-        for (const auto& child : As<Node>(this)->Children()) {
-            if (GetClass(child) != kPageBoss)
-                continue;
-            if (Peek<IItemGeometry>(child)->GetBoundingBox(InnerToPasteboardMatrix(child)).PointIn(point)) {
+        const std::vector<Node*> pages = PagesOf(As<Node>(this));
+        for (int32 pageIndex = 0; pageIndex < LengthOf(pages); ++pageIndex) {
+            const Node* page = pages[pageIndex];
+            if (Peek<IItemGeometry>(page)->GetBoundingBox(InnerToPasteboardMatrix(page)).PointIn(point)) {
                 if (index)
                     *index = pageIndex;
-                return InterfacePtr<ILXUnknown>{child};
+                return InterfacePtr<ILXUnknown>{page};
             }
-            ++pageIndex;
         }
         if (index)
             *index = kNotFound;
@@ -127,12 +125,20 @@ public:
     }
 };
 
+/// Where a line of the text starts, with one paragraph to a line; -1 when the text has fewer lines.
+int32 StartOfLine(const WideString& text, int32 line)
+{
+    int32 start = 0;
+    for (; line > 0 && start >= 0; --line) {
+        const int32 end = text.IndexOfWChar(U'\r', start);
+        start = end < 0 ? -1 : end + 1;
+    }
+    return start;
+}
+
 /// Its story is named by the IUIDData beside it. The story's paragraphs stand one to a line, from the top left
 /// of the frame's box, in characters of the story view's size.
 struct TextContent : CLXUnknown<ITextFrame> {
-    static constexpr LXReal kAdvance = 8;
-    static constexpr LXReal kLineHeight = 16;
-
     using CLXUnknown::CLXUnknown;
 
     InterfacePtr<ILXUnknown> QueryStory() const override
@@ -154,17 +160,13 @@ struct TextContent : CLXUnknown<ITextFrame> {
         if (!nearest && !box.PointIn(point))
             return -1;
         const WideString text = story->GetText({0, story->GetLength() - 1});
-        int32 start = 0;
-        for (auto line = static_cast<int32>((point.y - box.top) / kLineHeight); line > 0 && start >= 0;
-             --line) {
-            const int32 end = text.IndexOfWChar(U'\r', start);
-            start = end < 0 ? -1 : end + 1;
-        }
+        const int32 start =
+            StartOfLine(text, static_cast<int32>((point.y - box.top) / StoryLines::kLineHeight));
         if (start < 0)
             return nearest ? text.CharCount() : -1;
         const int32 end = text.IndexOfWChar(U'\r', start);
         const int32 length = (end < 0 ? text.CharCount() : end) - start;
-        return start + std::clamp(static_cast<int32>((point.x - box.left) / kAdvance), 0, length);
+        return start + std::clamp(static_cast<int32>((point.x - box.left) / StoryLines::kAdvance), 0, length);
     }
 
     InterfacePtr<ITextFrameList> QueryFrameList() const override { return InterfacePtr<ITextFrameList>{this}; }
@@ -308,6 +310,16 @@ Node* AddImage(Node* frame, const LXRect& box)
 Node* AddGuide(Node* layer, const LXRect& line)
 {
     return AddBox(layer, kGuideBoss, line);
+}
+
+std::vector<Node*> PagesOf(const Node* spread)
+{
+    std::vector<Node*> pages;
+    for (const auto& child : spread->Children()) {
+        if (GetClass(child) == kPageBoss)
+            pages.push_back(child);
+    }
+    return pages;
 }
 
 std::vector<Node*> SpreadsOf(const IDocument* document)

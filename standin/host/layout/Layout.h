@@ -109,6 +109,8 @@ Node* AddGuide(Node* layer, const LXRect& line);
 
 /// Oldest first.
 std::vector<Node*> SpreadsOf(const IDocument* document);
+/// In the order of the spread's children.
+std::vector<Node*> PagesOf(const Node* spread);
 
 void InstallLayout();
 

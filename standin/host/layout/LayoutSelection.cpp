@@ -26,6 +26,12 @@ ItemSelection* ItemSelectionIn(const ILXUnknown* managerBoss)
     return manager ? As<ItemSelection>(manager->Find(kLayoutSelectionBoss)) : nullptr;
 }
 
+bool HasSelectedItems(const ILXUnknown* managerBoss)
+{
+    const ItemSelection* selection = ItemSelectionIn(managerBoss);
+    return selection && !selection->Items().empty();
+}
+
 class LayoutSelectionSuite : public CLXUnknown<ILayoutSelectionSuite> {
 public:
     using CLXUnknown::CLXUnknown;
@@ -47,11 +53,7 @@ public:
         return !IsSelectionEmpty() && ItemSelectionIn(this)->Contains(item);
     }
 
-    bool16 IsSelectionEmpty() const override
-    {
-        const ItemSelection* selection = ItemSelectionIn(this);
-        return !selection || selection->Items().empty();
-    }
+    bool16 IsSelectionEmpty() const override { return !HasSelectedItems(this); }
 
 private:
     bool IsInSelectedItem(const Node* node) const
@@ -94,15 +96,8 @@ public:
     bool16 CanCut(IClipboardController*) const override { return false; }
     bool16 CanPaste(IClipboardController*) const override { return false; }
     bool16 CanPasteInside(IClipboardController*, IControlView*, const LXPoint&) const override { return false; }
-    bool16 CanDuplicate() const override
-    {
-        const ItemSelection* selection = ItemSelectionIn(this);
-        return selection && !selection->Items().empty();
-    }
-    bool16 CanDeselectAll() const override
-    {
-        return ItemSelectionIn(this) && !ItemSelectionIn(this)->Items().empty();
-    }
+    bool16 CanDuplicate() const override { return HasSelectedItems(this); }
+    bool16 CanDeselectAll() const override { return HasSelectedItems(this); }
     bool16 CanSelectionBeCopied() const override { return false; }
     bool16 CanSelectionAcceptPaste() const override { return false; }
     bool16 CanSelectionAcceptPasteInside() const override { return false; }
@@ -240,6 +235,22 @@ bool LiesWithin(const LXRect& bounds, const LXRect& area)
     return area.PointIn(bounds.LeftTop()) && area.PointIn(bounds.RightBottom());
 }
 
+/// The page items of the spread's shown layers, those on top first.
+std::vector<const Node*> ItemsOnShownLayers(const Node* spread)
+{
+    std::vector<const Node*> items;
+    for (const auto& layer : spread->Children() | std::views::reverse) {
+        const InterfacePtr<ILayerInfo> info{layer};
+        if (!info || !info->IsShown())
+            continue;
+        for (const auto& item : layer->Children() | std::views::reverse) {
+            if (HasInterface(item, kPageItemMarkerIID))
+                items.push_back(item);
+        }
+    }
+    return items;
+}
+
 } // namespace
 
 void ItemSelection::SelectInRect(IControlView* inView, const LXRect& area, bool16 extend, int32 action)
@@ -251,19 +262,13 @@ void ItemSelection::SelectInRect(IControlView* inView, const LXRect& area, bool1
         return;
     UIDList found{GetDataBase(spread)};
     const bool isClick = RealsEqual(reach.left, reach.right) && RealsEqual(reach.top, reach.bottom);
-    for (const auto& layer : spread->Children() | std::views::reverse) {
-        const InterfacePtr<ILayerInfo> info{layer};
-        if (!info || !info->IsShown())
-            continue;
-        for (const auto& item : layer->Children() | std::views::reverse) {
-            if (!HasInterface(item, kPageItemMarkerIID))
-                continue;
-            const LXRect bounds = Peek<IItemGeometry>(item)->GetBoundingBox(InnerToPasteboardMatrix(item));
-            if (isClick ? bounds.PointIn(reach.LeftTop()) : LiesWithin(bounds, reach))
-                found.push_back(GetUID(item));
-            if (isClick && !found.empty())
-                return Select(found, extend || action == kAdd ? kAdd : kReplace);
-        }
+    for (const Node* item : ItemsOnShownLayers(spread)) {
+        const LXRect bounds = Peek<IItemGeometry>(item)->GetBoundingBox(InnerToPasteboardMatrix(item));
+        if (isClick ? bounds.PointIn(reach.LeftTop()) : LiesWithin(bounds, reach))
+            found.push_back(GetUID(item));
+        // A click selects the topmost item that it hits.
+        if (isClick && !found.empty())
+            break;
     }
     Select(found, extend || action == kAdd ? kAdd : kReplace);
 }
@@ -294,10 +299,8 @@ bool16 PathPointSelection::IsWholeItemSelected(const UIDRef& item) const
         return false;
 
     for (int32 path = 0; path < geometry->GetPathCount(); ++path) {
-        for (int32 point = 0; point < geometry->GetPointCount(path); ++point) {
-            if (!IsPointSelected(item, {path, point, kAnchorPoint}))
-                return false;
-        }
+        if (!IsPathSelected(item, path))
+            return false;
     }
     return true;
 }
@@ -316,19 +319,24 @@ void PathPointSelection::SelectPoints(const PathSelectionList& points, bool16 ke
     selection->Select(items, keepItems ? IItemSelection::kAdd : IItemSelection::kReplace);
 
     Clear();
+    AddSelectors(points);
+    selection->NoteChange();
+}
+
+void PathPointSelection::AddSelectors(const PathSelectionList& points)
+{
     for (const auto& [item, selectors] : points) {
         for (const PointSelector& point : selectors) {
             if (Points& selected = fItems[item.uid]; selected.keys.insert(KeyOf(point)).second)
                 selected.inOrder.push_back(point);
         }
     }
-    selection->NoteChange();
 }
 
 bool16 PathPointSelection::IsPathSelected(const UIDRef& item, int32 path) const
 {
     const auto geometry = Instantiate<IPathGeometry>(item);
-    if (!geometry || !HasSelectedPoints(item) || path < 0 || path >= geometry->GetPathCount())
+    if (!NamesPath(geometry, path) || !HasSelectedPoints(item))
         return false;
     for (int32 point = 0; point < geometry->GetPointCount(path); ++point) {
         if (!IsPointSelected(item, {path, point, kAnchorPoint}))
@@ -392,12 +400,7 @@ void PathPointSelection::Replace(const PathSelectionList& points, bool keepItems
     for (const auto& entry : points)
         items.push_back(entry.key.uid);
     selection->Select(items, IItemSelection::kReplace);
-    for (const auto& [item, selectors] : points) {
-        for (const PointSelector& point : selectors) {
-            if (Points& selected = fItems[item.uid]; selected.keys.insert(KeyOf(point)).second)
-                selected.inOrder.push_back(point);
-        }
-    }
+    AddSelectors(points);
     selection->NoteChange();
 }
 

@@ -72,6 +72,8 @@ private:
     /// Selects the items of the list, each with its points, and no others but those that keep their selection
     /// without points.
     void Replace(const PathSelectionList& points, bool keepItems);
+    /// Adds each point to its item's, unless it is there already. Tells nobody.
+    void AddSelectors(const PathSelectionList& points);
 
     /// Never empty.
     struct Points {

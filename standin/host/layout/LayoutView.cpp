@@ -184,7 +184,7 @@ struct PageItemHitTest : CLXUnknown<IPageItemHitTest> {
         if (!spread || !handler)
             return nullptr;
 
-        const LXRect hitRect = view->ContentToWindowTransform(LXRect{point, point}).Grown(tolerance);
+        const LXRect hitRect = HitRectAround(view, point, tolerance);
         const auto item = Instantiate<Node>(HitTest(view, spread, handler, hitRect, Hits::kFirst).GetRef(0));
         return InterfacePtr<ILXUnknown>{item ? item->FindOwnOrEnclosing(iid) : nullptr, iid};
     }
@@ -252,15 +252,13 @@ std::vector<InterfacePtr<IHandleShape>> QuerySelectedHandleShapes(const IControl
 UIDList HitTest(IControlView* view, const Node* start, const ILXUnknown* handlerBoss, const LXRect& hitRect,
                 Hits wanted)
 {
-    const InterfacePtr<IViewPort> port{QuerySessionService<IMeasuringPortProvider>()->QueryMeasuringObject()};
-    ViewGraphicsContext context{port, view, /*clip=*/nullptr};
-    GraphicsDataPtr graphics{&context};
+    Probe probe{view, hitRect};
     const InterfacePtr<IBaseHandler> handler{handlerBoss};
     const InterfacePtr<IUIDListData> hits{handlerBoss};
     Peek<IHitRectData>(handlerBoss)->SetHitRect(hitRect);
     hits->Set(UIDList{GetDataBase(start)});
 
-    handler->InitHandler(graphics, Peek<IShape>(start));
+    handler->InitHandler(probe.graphics, Peek<IShape>(start));
     Visitor visitor{handler, wanted};
     Peek<IVisitorHelper>(start)->Accept(&visitor);
     handler->TerminateHandler();

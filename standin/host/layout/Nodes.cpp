@@ -21,6 +21,33 @@ void Include(std::optional<LXRect>& bounds, const LXRect& more)
     bounds = Union(bounds.value_or(more), more);
 }
 
+/// Moves the part of a point that the selector names. A direction point, or a point at either end of a
+/// segment, is left where it is when its anchor moves as well, which takes it along.
+void TransformPart(std::vector<LXPathPoint>& points, const PointSelector& selected, const LXMatrix& matrix,
+                   const std::function<bool(int32 point)>& anchorMoves)
+{
+    LXPathPoint& point = points[selected.point];
+    switch (selected.kind) {
+    case kAnchorPoint:
+    case kWholePoint: point.TransformPoints(matrix); break;
+    case kLeftDirectionPoint:
+    case kRightDirectionPoint:
+        if (!anchorMoves(selected.point)) {
+            LXPoint& direction = selected.kind == kLeftDirectionPoint ? point.left : point.right;
+            direction = matrix.Transform(direction);
+        }
+        break;
+    case kSegmentAfterPoint: {
+        const int32 next = (selected.point + 1) % LengthOf(points);
+        if (!anchorMoves(selected.point))
+            point.TransformPoints(matrix);
+        if (next != selected.point && !anchorMoves(next))
+            points[next].TransformPoints(matrix);
+        break;
+    }
+    }
+}
+
 } // namespace
 
 void Node::Insert(Node* child, int32 index)
@@ -178,7 +205,7 @@ void PathGeometry::GetOutline(IOutlineInfo* outline) const
         for (int32 segment = 0; segment < GetSegmentCount(path); ++segment) {
             const LXPathPoint& from = points[segment];
             const LXPathPoint& to = points[(segment + 1) % points.size()];
-            if (from.right == from.anchor && to.left == to.anchor)
+            if (GetSegmentType(path, segment) == kLineSegment)
                 outline->LineTo(to.anchor);
             else
                 outline->CurveTo(from.right, to.left, to.anchor);
@@ -207,39 +234,15 @@ void PathGeometry::TransformPoints(const R8Vector<PointSelector>& points, const 
                                    bool16 several)
 {
     std::vector<OnePath>& paths = Edit();
-    const auto isSelected = [&](int32 path, int32 point, PathPointIndex kind) {
-        return std::ranges::any_of(points, [&](const PointSelector& each) {
-            return each.path == path && each.point == point && each.kind == kind;
-        });
-    };
     for (const PointSelector& selected : points) {
-        if (selected.path < 0 || selected.path >= LengthOf(paths))
+        if (!IsIndexIn(paths, selected.path) || !IsIndexIn(paths[selected.path].points, selected.point))
             continue;
-        auto& pathPoints = paths[selected.path].points;
-        if (selected.point < 0 || selected.point >= LengthOf(pathPoints))
-            continue;
-        LXPathPoint& point = pathPoints[selected.point];
-        switch (selected.kind) {
-        case kAnchorPoint:
-        case kWholePoint: point.TransformPoints(matrix); break;
-        case kLeftDirectionPoint:
-        case kRightDirectionPoint:
-            if (!several || !isSelected(selected.path, selected.point, kAnchorPoint)) {
-                LXPoint& direction = selected.kind == kLeftDirectionPoint ? point.left : point.right;
-                direction = matrix.Transform(direction);
-            }
-            break;
-        case kSegmentAfterPoint: {
-            LXPathPoint& next = pathPoints[(selected.point + 1) % pathPoints.size()];
-            if (!several || !isSelected(selected.path, selected.point, kAnchorPoint))
-                point.TransformPoints(matrix);
-            if (&next != &point &&
-                (!several ||
-                 !isSelected(selected.path, (selected.point + 1) % LengthOf(pathPoints), kAnchorPoint)))
-                next.TransformPoints(matrix);
-            break;
-        }
-        }
+        const auto anchorMoves = [&](int32 point) {
+            return several && std::ranges::any_of(points, [&](const PointSelector& each) {
+                       return each.path == selected.path && each.point == point && each.kind == kAnchorPoint;
+                   });
+        };
+        TransformPart(paths[selected.path].points, selected, matrix, anchorMoves);
     }
 }
 
@@ -253,6 +256,16 @@ std::vector<PathGeometry::OnePath>& PathGeometry::Edit()
     if (Node* node = As<Node>(this))
         node->NoteChange();
     return fPaths;
+}
+
+bool NamesPath(const IPathGeometry* paths, int32 path)
+{
+    return paths && path >= 0 && path < paths->GetPathCount();
+}
+
+bool NamesPoint(const IPathGeometry* paths, int32 path, int32 point)
+{
+    return NamesPath(paths, path) && point >= 0 && point < paths->GetPointCount(path);
 }
 
 void AddOutlineOf(const ILXUnknown* node, IGraphicsPort* port)

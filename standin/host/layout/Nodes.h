@@ -5,6 +5,7 @@
 #include "platform/host/layout/PathGeometry.h"
 #include "standin/host/Bosses.h"
 
+#include <functional>
 #include <vector>
 
 namespace standin {
@@ -130,6 +131,10 @@ private:
 
     std::vector<OnePath> fPaths;
 };
+
+/// Whether there are paths, with one of that index; and in it, a point of that index.
+bool NamesPath(const IPathGeometry* paths, int32 path);
+bool NamesPoint(const IPathGeometry* paths, int32 path, int32 point);
 
 /// Adds the node's paths, or else its box, to the port's current path.
 void AddOutlineOf(const ILXUnknown* node, IGraphicsPort* port);

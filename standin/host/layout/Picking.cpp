@@ -107,10 +107,20 @@ struct RolloverUtils : CLXUnknown<IRolloverUtils> {
 
 } // namespace
 
+LXRect HitRectAround(const IControlView* view, const LXPoint& point, int32 tolerance)
+{
+    return view->ContentToWindowTransform(LXRect{point, point}).Grown(tolerance);
+}
+
 Probe::Probe(IControlView* view, const LXPoint& point, int32 tolerance)
+    : Probe(view, HitRectAround(view, point, tolerance))
+{
+}
+
+Probe::Probe(IControlView* view, const LXRect& hitRect)
     : context(Peek<IViewPort>(QuerySessionService<IMeasuringPortProvider>()->QueryMeasuringObject()), view,
               /*clip=*/nullptr),
-      hitRect(view->ContentToWindowTransform(LXRect{point, point}).Grown(tolerance))
+      hitRect(hitRect)
 {
 }
 

@@ -19,10 +19,15 @@ struct Rollovers : HostState {
     bool isSuppressed = false;
 };
 
+/// The rectangle of the view's window that a point of its pasteboard hits, with a tolerance in pixels.
+LXRect HitRectAround(const IControlView* view, const LXPoint& point, int32 tolerance);
+
 /// What a handle shape needs in order to be asked about a point of a view's pasteboard.
 struct Probe {
     /// The tolerance is in pixels.
     Probe(IControlView* view, const LXPoint& point, int32 tolerance);
+    /// The rectangle is in the view's window.
+    Probe(IControlView* view, const LXRect& hitRect);
 
     ViewGraphicsContext context;
     GraphicsDataPtr graphics{&context};

@@ -63,13 +63,12 @@ public:
     /// The spread's guides are all of one kind of target.
     static constexpr int32 kGuideTarget = 0;
     int32 GetSnappedTarget() const override { return fSnappedTarget; }
-    /// Guides are never dragged along.
-    void SetExcludedItems(const UIDList& items) override { fExcluded = items; }
+    /// Guides are never dragged along, so no item needs to be left out.
+    void SetExcludedItems(const UIDList&) override {}
 
 private:
     WeakPtr<IControlView> fView;
     int32 fSnappedTarget = kNoTarget;
-    UIDList fExcluded;
     bool fIsEnabled = false;
 };
 

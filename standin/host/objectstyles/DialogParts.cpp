@@ -9,6 +9,7 @@
 #include "standin/host/Bosses.h"
 #include "standin/host/Holder.h"
 #include "standin/host/Session.h"
+#include "standin/host/objectstyles/ObjectStyles.h"
 
 namespace standin {
 namespace {
@@ -62,10 +63,7 @@ class XPUIUtils : public CLXUnknown<IXPUIUtils> {
 public:
     using CLXUnknown::CLXUnknown;
 
-    LXString GetTargetName(Target target) const override
-    {
-        return std::array{"Object", "Stroke", "Fill", "Text"}.at(IndexOf(target));
-    }
+    LXString GetTargetName(Target target) const override { return kEffectTargetNames.at(IndexOf(target)); }
     void PrepareDialog(Switcher* dialog) override { SetCurrentTarget(dialog, IXPAttributeSuite::kTargetAll); }
     IControlView* GetCurrentContainer(Switcher* dialog) const override
     {

@@ -14,8 +14,6 @@ namespace {
 /// The class of each type of attribute lies that far above this one.
 constexpr uint32 kFirstAttributeClass = 0x3000000;
 
-constexpr int32 kTargetCount = 4;
-
 class AttributeList : public CLXUnknown<IStyleAttributeList> {
 public:
     using CLXUnknown::CLXUnknown;
@@ -83,7 +81,7 @@ struct StyleDataInitializer : CLXUnknown<IStyleDataInitializer> {
 struct XPUtils : CLXUnknown<IXPUtils> {
     using CLXUnknown::CLXUnknown;
 
-    int32 GetNumTargets() const override { return kTargetCount; }
+    int32 GetNumTargets() const override { return LengthOf(kEffectTargetNames); }
     IXPAttributeSuite::AttributeTarget GetNthTarget(int32 index) const override
     {
         return IXPAttributeSuite::AttributeTarget{IXPAttributeSuite::kTargetObject + index};

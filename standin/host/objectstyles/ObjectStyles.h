@@ -3,6 +3,7 @@
 #include "platform/host/objectstyles/EffectAttributes.h"
 #include "platform/host/objectstyles/StyleData.h"
 
+#include <array>
 #include <map>
 
 namespace standin {
@@ -21,6 +22,9 @@ struct KeyedStringData : CLXUnknown<IKeyedStringData> {
     bool isCustomized = true;
     bool isExported = false;
 };
+
+/// The names of the targets of effects, in the host's numbering from IXPAttributeSuite::kTargetObject.
+inline constexpr std::array<const char*, 4> kEffectTargetNames{"Object", "Stroke", "Fill", "Text"};
 
 /// The session's object styles. Their style data is edited in place.
 struct ObjectStyleSource : CLXUnknown<IObjectStyleSource> {

@@ -113,7 +113,7 @@ ErrorCode RenderObjects::SetRenderObject(ClassID renderClass, UID object, bool16
 
 InterfacePtr<ILXUnknown> GraphicStateUtils::QueryActiveGraphicState() const
 {
-    return QueryGraphicState(GetDataBase(Session()->GetActiveContext()->GetContextInterface(IDocument::kIID)));
+    return QueryGraphicState(GetDataBase(ActiveDocument()));
 }
 
 InterfacePtr<ILXUnknown> GraphicStateUtils::QueryGraphicState(IDataBase* dataBase) const

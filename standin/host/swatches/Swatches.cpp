@@ -102,13 +102,6 @@ struct NewColorCommand : Command {
     }
 };
 
-/// The stand-in has nothing to do for it.
-struct BracketCommand : Command {
-    using Command::Command;
-
-    ErrorCode Do() override { return kSuccess; }
-};
-
 struct ColorUtils : CLXUnknown<IColorUtils> {
     using CLXUnknown::CLXUnknown;
 
@@ -287,8 +280,8 @@ UIDRef SwatchList::AddGroup(const LXString& name)
 
 void SwatchList::AddSpecialSwatches()
 {
-    for (const UIDRef& swatch :
-         {Add("[None]", kWhiteColor, {}, kNoneRenderClass), Add("[Paper]", kWhiteColor), Add("[Black]")})
+    for (const UIDRef& swatch : {Add(kNoneSwatchName, kWhiteColor, {}, kNoneRenderClass),
+                                 Add(kPaperSwatchName, kWhiteColor), Add(kBlackSwatchName)})
         As<Swatch>(Instantiate<ILXUnknown>(swatch))->canEdit = false;
 }
 
@@ -332,8 +325,8 @@ void InstallSwatches()
 
     DefineBoss(kNewColorCommand).With<NewColorCommand>().With<Holder<IUIDData>>().With<Holder<IColorData>>();
     DefineBoss(kCopySwatchCommand).With<CopySwatchCommand>();
-    DefineBoss(kBeginWidgetChangesCommand).With<BracketCommand>();
-    DefineBoss(kEndWidgetChangesCommand).With<BracketCommand>();
+    DefineBoss(kBeginWidgetChangesCommand).With<EmptyCommand>();
+    DefineBoss(kEndWidgetChangesCommand).With<EmptyCommand>();
 
     for (const ClassID workspace : {kDocumentWorkspaceBoss, kSessionWorkspaceBoss})
         DefineBoss(workspace).With<SwatchList>().With<GroupManager>().With<IndexedColors>();

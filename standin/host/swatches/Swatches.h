@@ -37,6 +37,11 @@ struct SwatchApplier : CLXUnknown<ISwatchAttributeApplier> {
     int32 repeats = 0;
 };
 
+// The names of the special swatches.
+inline constexpr const char* kNoneSwatchName = "[None]";
+inline constexpr const char* kPaperSwatchName = "[Paper]";
+inline constexpr const char* kBlackSwatchName = "[Black]";
+
 /// The swatches of a workspace. It starts with none, and with an empty first group. Adding can be undone.
 class SwatchList : public CLXUnknown<ISwatchList> {
 public:
@@ -55,9 +60,9 @@ public:
     int32 Length() const override { return fSwatches.Length(); }
     UIDRef GetNthSwatch(int32 index) const override { return fSwatches.GetRef(index); }
     bool16 Contains(UID swatch) const override { return fSwatches.Location(swatch) != kNotFound; }
-    UID GetNoneSwatch() const override { return Find("[None]").uid; }
-    UID GetPaperSwatch() const override { return Find("[Paper]").uid; }
-    UID GetDefaultSwatch() const override { return Find("[Black]").uid; }
+    UID GetNoneSwatch() const override { return Find(kNoneSwatchName).uid; }
+    UID GetPaperSwatch() const override { return Find(kPaperSwatchName).uid; }
+    UID GetDefaultSwatch() const override { return Find(kBlackSwatchName).uid; }
 
 private:
     UIDList fSwatches;

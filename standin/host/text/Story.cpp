@@ -34,13 +34,8 @@ struct ChangeStrand : CLXUnknown<IChangeStrand> {
 
     UID FindChange(int32 index, ClassID kind) const override
     {
-        if (kind != kDeletedTextChange)
-            return kInvalidUID;
-        for (const auto& [record, range] : As<Story>(this)->Changes()) {
-            if (index >= range.start && index < range.End())
-                return record;
-        }
-        return kInvalidUID;
+        const Story::Change* change = kind == kDeletedTextChange ? As<Story>(this)->ChangeAt(index) : nullptr;
+        return change ? change->record : kInvalidUID;
     }
 };
 
@@ -193,6 +188,14 @@ bool Story::Remove(int32 position, int32 count)
     Range removed{position, count};
     Broadcast(this, kTextRemovedMsg, ITextModel::kIID, &removed);
     return true;
+}
+
+const Story::Change* Story::ChangeAt(int32 index) const
+{
+    const auto found = std::ranges::find_if(fChanges, [=](const Change& change) {
+        return index >= change.range.start && index < change.range.End();
+    });
+    return found == fChanges.end() ? nullptr : &*found;
 }
 
 UID Story::MarkDeleted(Range range)

@@ -51,6 +51,8 @@ public:
     /// Marks text as deleted by a tracked change, and answers the change's record.
     UID MarkDeleted(Range range);
     const std::vector<Change>& Changes() const { return fChanges; }
+    /// The change that marks the character at the index; null when none does.
+    const Change* ChangeAt(int32 index) const;
     /// Counts the changes of the text, so that views know when to compose again.
     uint32 GetRevision() const { return fRevision; }
 

@@ -13,6 +13,7 @@
 #include "standin/toolkit/Widgets.h"
 
 #include <cmath>
+#include <unicode/unistr.h>
 
 namespace standin {
 
@@ -34,18 +35,13 @@ const InterfaceFontInfo& TextFont()
     return font;
 }
 
-/// The story's characters, each one element.
+/// The story's characters, one element each as the story counts them; a lone surrogate becomes U+FFFD.
 std::u32string CharactersOf(const WideString& text)
 {
-    std::u32string characters;
-    characters.reserve(text.UTF16Length());
-    const std::u16string_view units = text.Units();
-    for (size_t i = 0; i < units.size(); ++i) {
-        const char16_t unit = units[i];
-        const bool isPair = unit >= 0xD800 && unit < 0xDC00 && i + 1 < units.size() && units[i + 1] >= 0xDC00 &&
-                            units[i + 1] < 0xE000;
-        characters.push_back(isPair ? 0x10000 + ((unit - 0xD800) << 10) + (units[++i] - 0xDC00) : unit);
-    }
+    const icu::UnicodeString units{false, text.Units().data(), text.UTF16Length()};
+    std::u32string characters(units.countChar32(), U'\0');
+    UErrorCode status = U_ZERO_ERROR;
+    units.toUTF32(reinterpret_cast<UChar32*>(characters.data()), LengthOf(characters), status);
     return characters;
 }
 
@@ -56,19 +52,12 @@ bool IsTableMark(char32_t character)
 
 /// Splits a line into runs of plain text, deleted text and table marks.
 std::vector<RunDescription> RunsOf(const LineDescription& line, const std::u32string& characters,
-                                   const std::vector<Story::Change>& changes)
+                                   const Story* story)
 {
-    const auto changeAt = [&](int32 index) {
-        for (const auto& [record, range] : changes) {
-            if (index >= range.start && index < range.End())
-                return record;
-        }
-        return kInvalidUID;
-    };
-
     std::vector<RunDescription> runs;
     for (int32 index = line.start; index < line.start + line.length; ++index) {
-        const UID change = changeAt(index);
+        const Story::Change* marked = story->ChangeAt(index);
+        const UID change = marked ? marked->record : kInvalidUID;
         const auto kind = change.IsValid()                 ? RunDescription::kDeletedTextRun
                           : IsTableMark(characters[index]) ? RunDescription::kTableRun
                                                            : RunDescription::kTextRun;
@@ -79,6 +68,40 @@ std::vector<RunDescription> RunsOf(const LineDescription& line, const std::u32st
     if (runs.empty())
         runs.push_back({RunDescription::kTextRun, 0, line.start, 0, kInvalidUID});
     return runs;
+}
+
+/// The characters of a paragraph, which ends before its return.
+struct Paragraph {
+    const std::u32string& characters;
+    int32 start;
+    int32 end;
+};
+
+/// How many of the paragraph's characters from the start go on a line of that many columns: those up to the
+/// last space that fits, or if none does, as many as fit.
+int32 LineLength(const Paragraph& paragraph, int32 lineStart, int32 columns)
+{
+    const int32 rest = paragraph.end - lineStart;
+    if (rest <= columns)
+        return rest;
+    const auto space = paragraph.characters.rfind(U' ', lineStart + columns - 1);
+    return space != std::u32string::npos && static_cast<int32>(space) >= lineStart
+               ? static_cast<int32>(space) + 1 - lineStart
+               : columns;
+}
+
+/// Breaks the paragraph into lines, each with its runs. Even an empty paragraph has a line.
+void AppendParagraphLines(std::vector<StoryLines::ComposedLine>& lines, const Paragraph& paragraph,
+                          const Story* story, int32 columns)
+{
+    auto kind = LineDescription::kParagraphLine;
+    int32 lineStart = paragraph.start;
+    do {
+        const LineDescription line{kind, lineStart, LineLength(paragraph, lineStart, columns)};
+        lines.push_back({line, RunsOf(line, paragraph.characters, story)});
+        lineStart += line.length;
+        kind = LineDescription::kContinuedLine;
+    } while (lineStart < paragraph.end);
 }
 
 /// The position nearest to x on a line of that many positions.
@@ -566,27 +589,13 @@ void StoryLines::Compose(ShownStory& story) const
         return;
 
     const std::u32string characters = CharactersOf(model->GetText({0, model->GetLength()}));
-    const auto& changes = As<Story>(model)->Changes();
+    const Story* text = As<Story>(model);
     const int32 columns = Columns();
     const auto length = static_cast<int32>(characters.size());
     for (int32 start = 0; start < length;) {
         const auto paragraphEnd = static_cast<int32>(characters.find(U'\r', start));
         const int32 end = paragraphEnd < 0 ? length : paragraphEnd;
-        auto kind = LineDescription::kParagraphLine;
-        int32 lineStart = start;
-        do {
-            int32 count = end - lineStart;
-            if (count > columns) {
-                const auto space = characters.rfind(U' ', lineStart + columns - 1);
-                count = space != std::u32string::npos && static_cast<int32>(space) >= lineStart
-                            ? static_cast<int32>(space) + 1 - lineStart
-                            : columns;
-            }
-            const LineDescription line{kind, lineStart, count};
-            story.lines.push_back({line, RunsOf(line, characters, changes)});
-            lineStart += count;
-            kind = LineDescription::kContinuedLine;
-        } while (lineStart < end);
+        AppendParagraphLines(story.lines, {characters, start, end}, text, columns);
         start = end + 1;
     }
 }

@@ -25,16 +25,11 @@ IConcreteSelection* TextSelectionOf(const ILXUnknown* boss)
     return selection ? selection->Find(kTextSelectionBoss) : nullptr;
 }
 
-TextSelectionData* DataOf(const ILXUnknown* manager)
-{
-    return TextSelectionDataOf(manager);
-}
-
 /// Selects, and has the concrete selection tell of the change.
 void Change(const ILXUnknown* manager, const UIDRef& story, const RangeData& range)
 {
     const auto selection = Hold(TextSelectionOf(manager));
-    TextSelectionData* data = DataOf(manager);
+    TextSelectionData* data = TextSelectionDataOf(manager);
     if (!selection || !data || !data->Select(story, range))
         return;
     selection->UpdateSelectionChangedBroadcastData();
@@ -113,7 +108,7 @@ public:
     void SetTextSelection(const RangeData& range, const UIDRef& story, int32) override
     {
         Change(this, story, range);
-        if (TextSelectionData* data = DataOf(this))
+        if (TextSelectionData* data = TextSelectionDataOf(this))
             data->SetAnchor(range.start);
     }
 
@@ -128,7 +123,7 @@ public:
 
     void SetCaret(int32 index, RangeData::Lean lean) override
     {
-        TextSelectionData* data = DataOf(this);
+        TextSelectionData* data = TextSelectionDataOf(this);
         if (!data)
             return;
         const bool extends = IsShiftKeyPressed() && data->GetAnchor() >= 0;
@@ -139,7 +134,7 @@ public:
 
     void SelectUnitAt(int32 index, RangeData::Lean lean, Units unit) override
     {
-        TextSelectionData* data = DataOf(this);
+        TextSelectionData* data = TextSelectionDataOf(this);
         if (!data)
             return;
         int32 end = index;
@@ -150,7 +145,7 @@ public:
 
     int32 GetUnitRange(Units unit, int32 index, int32& end) const override
     {
-        const TextSelectionData* data = DataOf(this);
+        const TextSelectionData* data = TextSelectionDataOf(this);
         const auto model = data ? Instantiate<ITextModel>(NavigatedStory(data)) : nullptr;
         end = index;
         if (!model)
@@ -172,14 +167,14 @@ public:
     RangeData GetSelection(bool16& leanIsUnset) const override
     {
         leanIsUnset = false;
-        const TextSelectionData* data = DataOf(this);
+        const TextSelectionData* data = TextSelectionDataOf(this);
         return data ? data->GetRange() : RangeData{};
     }
 
     /// The end that moves steps out over the deleted text that it has entered.
     void SetSelection(const RangeData* range, LooseEnd looseEnd, bool16, std::pair<UID, UID> deleted) override
     {
-        TextSelectionData* data = DataOf(this);
+        TextSelectionData* data = TextSelectionDataOf(this);
         if (!data || !range)
             return;
         const int32 anchor = data->GetAnchor();
@@ -201,7 +196,7 @@ public:
 
     void SelectAll() override
     {
-        if (TextSelectionData* data = DataOf(this))
+        if (TextSelectionData* data = TextSelectionDataOf(this))
             Change(this, NavigatedStory(data), {0, LastIndexOf(Instantiate<ITextModel>(NavigatedStory(data)))});
     }
 };
@@ -211,7 +206,7 @@ struct TextSelectionRange : CLXUnknown<ITextSelectionRange> {
 
     bool16 IsRange() const override
     {
-        const TextSelectionData* data = DataOf(this);
+        const TextSelectionData* data = TextSelectionDataOf(this);
         return data && !data->GetRange().IsEmpty();
     }
 };
@@ -223,7 +218,7 @@ public:
 
     bool16 CanEdit() const override
     {
-        const TextSelectionData* data = DataOf(this);
+        const TextSelectionData* data = TextSelectionDataOf(this);
         return data && !data->IsShutDown() && data->QueryTextModel();
     }
 
@@ -231,10 +226,10 @@ public:
     {
         if (!CanEdit())
             return kFailure;
-        const RangeData range = DataOf(this)->GetRange();
+        const RangeData range = TextSelectionDataOf(this)->GetRange();
         if (const ErrorCode removed = Remove(range); removed != kSuccess)
             return removed;
-        const auto model = DataOf(this)->QueryTextModel();
+        const auto model = TextSelectionDataOf(this)->QueryTextModel();
         const InterfacePtr<ITextCommandFactory> commands{model};
         const auto insert = commands->CreateInsertCommand(range.start, boost::make_shared<WideString>(text));
         const ErrorCode inserted = CmdUtils::ProcessCommand(insert);
@@ -247,7 +242,7 @@ public:
     {
         if (range.IsEmpty())
             return kSuccess;
-        const InterfacePtr<ITextCommandFactory> commands{DataOf(this)->QueryTextModel()};
+        const InterfacePtr<ITextCommandFactory> commands{TextSelectionDataOf(this)->QueryTextModel()};
         const ErrorCode removed =
             CmdUtils::ProcessCommand(commands->CreateDeleteCommand(range.start, range.Length()));
         if (removed == kSuccess)
@@ -257,7 +252,7 @@ public:
 
     void PlaceCaret(int32 index)
     {
-        TextSelectionData* data = DataOf(this);
+        TextSelectionData* data = TextSelectionDataOf(this);
         Change(this, data->GetStoryRef(), {index, index});
         data->SetAnchor(index);
     }
@@ -269,7 +264,7 @@ public:
 
     bool16 HandleKey(IEvent* event) override
     {
-        TextSelectionData* data = DataOf(this);
+        TextSelectionData* data = TextSelectionDataOf(this);
         auto* editing = As<TextEditing>(Peek<ITextEditTarget>(this));
         if (!data || !editing || !editing->CanEdit() || event->GetType() != IEvent::kKeyDown)
             return false;
@@ -293,7 +288,7 @@ private:
     /// With Shift, the end that is not the anchor moves; without, a range becomes a caret at one of its ends.
     bool16 Move(IEvent* event, int32 step)
     {
-        TextSelectionData* data = DataOf(this);
+        TextSelectionData* data = TextSelectionDataOf(this);
         const RangeData range = data->GetRange();
         const bool extends = event->ShiftKeyDown() && data->GetAnchor() >= 0;
         const int32 anchor = extends ? data->GetAnchor() : -1;
@@ -327,7 +322,7 @@ struct ManagedTextSelectionData : CLXUnknown<ITextSelectionData> {
     }
 
 private:
-    TextSelectionData* Data() const { return DataOf(this); }
+    TextSelectionData* Data() const { return TextSelectionDataOf(this); }
 };
 
 struct SelectionDataBase : CLXUnknown<ISelectionDataBase> {

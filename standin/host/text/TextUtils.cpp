@@ -50,20 +50,14 @@ struct DeletedTextUtils : CLXUnknown<IDeletedTextUtils> {
     int32 GetChangeAt(const ITextModel* model, int32 index, UID* change, int32* start) const override
     {
         const auto* story = As<Story>(model);
-        if (!story || index < 0)
+        const Story::Change* found = story && index >= 0 ? story->ChangeAt(index) : nullptr;
+        if (!found)
             return -1;
-        const auto& changes = story->Changes();
-        for (int32 number = 0; number < LengthOf(changes); ++number) {
-            const auto& [record, range] = changes[number];
-            if (index < range.start || index >= range.End())
-                continue;
-            if (change)
-                *change = record;
-            if (start)
-                *start = range.start;
-            return number;
-        }
-        return -1;
+        if (change)
+            *change = found->record;
+        if (start)
+            *start = found->range.start;
+        return static_cast<int32>(found - story->Changes().data());
     }
 
     bool16 isShown = true;

@@ -95,7 +95,6 @@ struct TrackingViewUtils : CLXUnknown<ITrackingViewUtils> {
     /// Takes the pointer's input itself, as the host does while it waits; the rest is handled as usual.
     bool16 WaitForDrag(IEvent* press, LXPoint& point, int32) override
     {
-        constexpr int32 kDragDistance = 3;
         const POINT start = press->GetGlobalPoint();
         EventLoop& loop = The<EventLoop>();
         for (;;) {
@@ -105,7 +104,7 @@ struct TrackingViewUtils : CLXUnknown<ITrackingViewUtils> {
             const POINT now = loop.devices.pointer;
             if (!loop.devices.buttonIsDown)
                 return false;
-            if (std::abs(now.x - start.x) > kDragDistance || std::abs(now.y - start.y) > kDragDistance) {
+            if (IsFarEnoughToDrag(start, now)) {
                 point = LXPoint{now};
                 return true;
             }

@@ -20,7 +20,7 @@ struct Source : CDragDropSource {
     bool16 DoAddDragContent(IDragDropController* controller) override
     {
         const bool isColor = flavor == kLXStrokeColorFlavor;
-        const auto handler = Make<DragDataHandler>(isColor ? kLXColorFlavor : flavor);
+        const auto handler = Make<FlavorHandler>(isColor ? kLXColorFlavor : flavor);
         Put<Holder<IUIDListData>>(handler)->Set(swatches);
         Put<Holder<IUIDData>>(handler)->Set(swatches.GetRef(0));
         controller->AddDataHandler(handler);
