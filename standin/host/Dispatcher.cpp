@@ -23,6 +23,11 @@ public:
     bool16 Pop(IEventHandler* handler) override { return The<Dispatcher>().Pop(handler); }
 };
 
+bool IsKeyEvent(const IEvent* event)
+{
+    return event->GetType() >= IEvent::kKeyDown && event->GetType() <= IEvent::kKeyUp;
+}
+
 bool IsRelease(const IEvent* event)
 {
     return event->GetType() >= IEvent::kLButtonUp && event->GetType() <= IEvent::kMButtonUp;
@@ -170,11 +175,6 @@ bool Send(IEventHandler* handler, IEvent* event)
 {
     const CEventDispatcher::EHMethod method = CEventDispatcher::GetEHMethod(event->GetType());
     return handler && method && (Hold(handler).Get()->*method)(event);
-}
-
-bool IsKeyEvent(const IEvent* event)
-{
-    return event->GetType() >= IEvent::kKeyDown && event->GetType() <= IEvent::kKeyUp;
 }
 
 bool IsPress(const IEvent* event)

@@ -47,7 +47,6 @@ private:
 /// Calls the handler's operation for the event's type, holding the handler meanwhile.
 bool Send(IEventHandler* handler, IEvent* event);
 
-bool IsKeyEvent(const IEvent* event);
 /// A single or multiple click, or the press of another button.
 bool IsPress(const IEvent* event);
 

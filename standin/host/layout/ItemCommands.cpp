@@ -15,8 +15,6 @@ namespace standin {
 
 namespace {
 
-constexpr ClassID kDuplicateItemsCmdBoss = ClassID::Named("DuplicateItemsCmdBoss");
-
 Node* NodeOf(const UIDRef& item)
 {
     return Instantiate<Node>(item);
@@ -647,8 +645,6 @@ bool16 AreItemsAllLocked(const UIDList& items)
 
 void FilterLockedItems(UIDList& items)
 {
-    const auto isLocked = [&](UID item) {
-        return standin::IsLocked(Instantiate<ILXUnknown>({items.GetDataBase(), item}));
-    };
-    items.erase(std::remove_if(items.begin(), items.end(), isLocked), items.end());
+    standin::RemoveItemsIf(items,
+                           [](const UIDRef& item) { return standin::IsLocked(Instantiate<ILXUnknown>(item)); });
 }

@@ -9,6 +9,9 @@
 
 namespace standin {
 
+/// The command that IDuplicateCmdUtils makes to duplicate items.
+inline constexpr ClassID kDuplicateItemsCmdBoss = ClassID::Named("DuplicateItemsCmdBoss");
+
 /// Items that the host's utilities forbid to be transformed, or resized.
 struct EditVetoes : HostState {
     std::unordered_set<UID> transform;

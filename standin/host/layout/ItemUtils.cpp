@@ -90,21 +90,17 @@ struct ItemListUtils : CLXUnknown<IItemListUtils> {
     void PrepareForHandles(UIDList& items) const override
     {
         const UIDList all = items;
-        RemoveIf(items, [&](const IHierarchy* item) {
+        RemoveItemsIf(items, [&](const UIDRef& ref) {
+            const auto item = Instantiate<IHierarchy>(ref);
             return item && all.Location(item->GetParentUID()) != kNotFound;
         });
     }
 
     void FilterItems(UIDList& items) const override
     {
-        RemoveIf(items, [](const IHierarchy* item) { return HasInterface(item, IRelatedItemLink::kIID); });
-    }
-
-private:
-    static void RemoveIf(UIDList& items, const auto& test)
-    {
-        const auto goes = [&](UID uid) { return test(Instantiate<IHierarchy>({items.GetDataBase(), uid})); };
-        items.erase(std::remove_if(items.begin(), items.end(), goes), items.end());
+        RemoveItemsIf(items, [](const UIDRef& item) {
+            return HasInterface(Instantiate<IHierarchy>(item), IRelatedItemLink::kIID);
+        });
     }
 };
 
@@ -207,20 +203,13 @@ struct HandleShapeUtils : CLXUnknown<IHandleShapeUtils> {
 
     void FilterByPointSelection(UIDList& items, const IPathPointSelection* selection) const override
     {
-        if (!selection)
-            return;
-        const auto hasNone = [&](UID item) {
-            return !selection->HasSelectedPoints({items.GetDataBase(), item});
-        };
-        items.erase(std::remove_if(items.begin(), items.end(), hasNone), items.end());
+        if (selection)
+            RemoveItemsIf(items, [&](const UIDRef& item) { return !selection->HasSelectedPoints(item); });
     }
 
     void FilterPathItems(UIDList& items) const override
     {
-        const auto hasNoPaths = [&](UID item) {
-            return !Instantiate<IPathGeometry>({items.GetDataBase(), item});
-        };
-        items.erase(std::remove_if(items.begin(), items.end(), hasNoPaths), items.end());
+        RemoveItemsIf(items, [](const UIDRef& item) { return !Instantiate<IPathGeometry>(item); });
     }
 
     void MakeRectPath(IPathGeometry* paths, const LXRect& rect) const override

@@ -39,12 +39,11 @@ public:
     UIDList GetItemList(const ITracker*, ListKind kind, LXIID filter) const override
     {
         UIDList items = IsSelectionEmpty() ? UIDList{} : ItemSelectionIn(this)->Items();
-        const auto isLeftOut = [&](UID uid) {
-            const auto node = Instantiate<Node>({items.GetDataBase(), uid});
+        RemoveItemsIf(items, [&](const UIDRef& item) {
+            const auto node = Instantiate<Node>(item);
             return !node || (filter.IsValid() && !HasInterface(node, filter)) ||
                    (kind == kOutermostItems && IsInSelectedItem(node));
-        };
-        items.erase(std::remove_if(items.begin(), items.end(), isLeftOut), items.end());
+        });
         return items;
     }
 

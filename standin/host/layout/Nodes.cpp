@@ -268,6 +268,12 @@ bool NamesPoint(const IPathGeometry* paths, int32 path, int32 point)
     return NamesPath(paths, path) && point >= 0 && point < paths->GetPointCount(path);
 }
 
+void RemoveItemsIf(UIDList& items, const std::function<bool(const UIDRef& item)>& test)
+{
+    const auto goes = [&](UID item) { return test({items.GetDataBase(), item}); };
+    items.erase(std::remove_if(items.begin(), items.end(), goes), items.end());
+}
+
 void AddOutlineOf(const ILXUnknown* node, IGraphicsPort* port)
 {
     GPortOutlineInfo outline{port};

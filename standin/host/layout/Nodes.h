@@ -136,6 +136,9 @@ private:
 bool NamesPath(const IPathGeometry* paths, int32 path);
 bool NamesPoint(const IPathGeometry* paths, int32 path, int32 point);
 
+/// Takes the items for which the test holds out of the list.
+void RemoveItemsIf(UIDList& items, const std::function<bool(const UIDRef& item)>& test);
+
 /// Adds the node's paths, or else its box, to the port's current path.
 void AddOutlineOf(const ILXUnknown* node, IGraphicsPort* port);
 

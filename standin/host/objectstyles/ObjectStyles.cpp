@@ -14,6 +14,11 @@ namespace {
 /// The class of each type of attribute lies that far above this one.
 constexpr uint32 kFirstAttributeClass = 0x3000000;
 
+ClassID AttributeClassOf(XPAttributeType type)
+{
+    return ClassID{kFirstAttributeClass + type};
+}
+
 class AttributeList : public CLXUnknown<IStyleAttributeList> {
 public:
     using CLXUnknown::CLXUnknown;
@@ -96,7 +101,7 @@ struct XPUtils : CLXUnknown<IXPUtils> {
     }
     InterfacePtr<ILXUnknown> CreateAttribute(XPAttributeType type, const XPAttributeValue& value) override
     {
-        const ClassID attributeClass{kFirstAttributeClass + type};
+        const ClassID attributeClass = AttributeClassOf(type);
         DefineBoss(attributeClass);
         auto attribute = NewBoss(attributeClass);
         Put<Holder<IAttributeValueSource>>(attribute)->Set(value);
@@ -139,8 +144,7 @@ ObjectStyleSource& ObjectStyles()
 XPAttributeValue EffectAttributeOf(const ILXUnknown* styleData, XPAttributeType type)
 {
     const InterfacePtr<IStyleAttributeList> attributes{styleData, kTransparencyAttributesIID};
-    const auto attribute =
-        attributes->QueryAttribute(ClassID{kFirstAttributeClass + type}, IAttributeValueSource::kIID);
+    const auto attribute = attributes->QueryAttribute(AttributeClassOf(type), IAttributeValueSource::kIID);
     return Peek<IXPUtils>(Utilities())->GetAttributeValue(type, Typed<IAttributeValueSource>(attribute));
 }
 

@@ -612,7 +612,7 @@ void StoryLines::PlaceStories() const
 int32 StoryLines::Columns() const
 {
     const LXRect area = GetTextAreaBounds();
-    return std::max(8, static_cast<int32>(area.Width() / kAdvance));
+    return std::max(kFewestColumns, static_cast<int32>(area.Width() / kAdvance));
 }
 
 int32 StoryLines::LineOfIndex(const ShownStory& story, int32 index) const

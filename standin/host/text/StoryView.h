@@ -19,6 +19,10 @@ class StoryLines : public CLXUnknown<ITextLines> {
 public:
     static constexpr LXReal kAdvance = 8;
     static constexpr LXReal kLineHeight = 16;
+    /// Of the characters themselves, without the leading.
+    static constexpr LXReal kCharacterHeight = 12;
+    /// However narrow the view, a line has room for so many characters.
+    static constexpr int32 kFewestColumns = 8;
     /// Left of the text stand the collapse areas.
     static constexpr LXReal kTextLeft = 20;
     static constexpr LXReal kTextTop = 4;
@@ -66,7 +70,10 @@ public:
     int16 HitTestInLine(int32 line, LXReal& x, int32& position) const override;
     LXRect GetLineBounds(int32 story, int32 line) const override;
     LXRect GetCurrentLineBounds(int32 line) const override { return GetLineBounds(fCurrent, line); }
-    LXReal GetLineHeight(bool16 withLeading) const override { return withLeading ? kLineHeight : 12; }
+    LXReal GetLineHeight(bool16 withLeading) const override
+    {
+        return withLeading ? kLineHeight : kCharacterHeight;
+    }
     LXRect GetTextAreaBounds() const override;
 
     void GetClickRange(int32* first, int32* second, std::pair<UID, UID>* changes) const override;

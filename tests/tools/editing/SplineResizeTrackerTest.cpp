@@ -1,5 +1,6 @@
 #include "tools/editing/SplineResizeTracker.h"
 #include "sample/editing/TransformTrackers.h"
+#include "standin/host/layout/ItemCommands.h"
 #include "tests/tools/editing/HandedTracker.h"
 #include "tools/tracking/CTracker.h"
 
@@ -247,7 +248,6 @@ TEST_F(SplineResizeTracker, EachDuplicateIsEditedByThePointsOfItsOriginal)
 
 TEST_F(SplineResizeTracker, AHeldDragWhoseDuplicationFailsMovesNoOriginal)
 {
-    constexpr ClassID kDuplicateItemsCmdBoss = ClassID::Named("DuplicateItemsCmdBoss");
     layout.SelectPoints(path, {Anchor(0)});
     commands.MakeFail(kDuplicateItemsCmdBoss);
     user.Press(At(100, 100), kOptionModifier);
