@@ -10,6 +10,12 @@ struct MenuMode : HostState {
     WeakPtr<OpenMenu> latest;
 };
 
+/// What WM_MENUSELECT carries besides the menu: the row, and above it the flags.
+UINT MenuSelectParameter(int32 row, UINT flags)
+{
+    return flags << 16 | row;
+}
+
 } // namespace
 
 OpenMenu::OpenMenu(ILXUnknown* boss, HWND frame, Items items, POINT corner, HWND windowHandle)
@@ -37,7 +43,7 @@ OpenMenu* OpenMenu::Current()
 void OpenMenu::Highlight(int32 row, UINT flags)
 {
     fHighlighted = row;
-    SendMessageW(fFrame, WM_MENUSELECT, flags << 16 | row, reinterpret_cast<LPARAM>(GetHandle()));
+    SendMessageW(fFrame, WM_MENUSELECT, MenuSelectParameter(row, flags), reinterpret_cast<LPARAM>(GetHandle()));
 }
 
 void OpenMenu::Choose(int32 row)
@@ -66,7 +72,7 @@ LRESULT OpenMenu::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lPa
 
     // Any key closes it, and like the button chooses what is highlighted.
     DestroyWindow(std::exchange(menu->fWindow, nullptr));
-    SendMessageW(menu->fFrame, WM_MENUSELECT, kMenuClosedFlags << 16, 0);
+    SendMessageW(menu->fFrame, WM_MENUSELECT, MenuSelectParameter(0, kMenuClosedFlags), 0);
     SendMessageW(menu->fFrame, WM_COMMAND, menu->fHighlighted, 0);
     return 0;
 }

@@ -135,11 +135,6 @@ Node* CopyNode(const Node* original, Node* parent)
     return copy;
 }
 
-LXMatrix PasteboardToInner(const Node* node)
-{
-    return InnerToPasteboardMatrix(node).Inverse().value_or(LXMatrix{});
-}
-
 struct ShowSpreadCmd : Command {
     using Command::Command;
 
@@ -373,7 +368,7 @@ struct TransformPathPointsCmd : Command {
             Outline::RecordFor(node);
             const LXMatrix inInner = InnerToPasteboardMatrix(node) *
                                      Peek<ITransformCmdData>(this)->GetTransformMatrix() *
-                                     PasteboardToInner(node);
+                                     PasteboardToInnerMatrix(node);
             paths->TransformPoints(points, inInner, points.size() > 1);
         }
         return kSuccess;
@@ -485,7 +480,7 @@ struct SetBoundsCmd : Command {
         for (int32 i = 0; i < LengthOf(items); ++i) {
             Node* node = items[i];
             LXRect wanted =
-                PasteboardToInner(node).Transform(data->bounds[std::min(i, LengthOf(data->bounds) - 1)]);
+                PasteboardToInnerMatrix(node).Transform(data->bounds[std::min(i, LengthOf(data->bounds) - 1)]);
             wanted.Normalize();
             Outline::RecordFor(node);
             FitInto(node, wanted);
@@ -532,7 +527,7 @@ struct DuplicateItemsCmd : Command {
                 return kFailure;
             Node* duplicate = CopyNode(original, nullptr);
             duplicate->SetInnerToParent(InnerToPasteboardMatrix(original) * LXMatrix::Translation(offset) *
-                                        PasteboardToInner(parent));
+                                        PasteboardToInnerMatrix(parent));
             InsertUndoably(duplicate, parent, Node::kOnTop);
             duplicates.push_back(GetUID(duplicate));
         }

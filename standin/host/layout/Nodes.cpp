@@ -258,6 +258,11 @@ std::vector<PathGeometry::OnePath>& PathGeometry::Edit()
     return fPaths;
 }
 
+LXMatrix PasteboardToInnerMatrix(const ILXUnknown* node)
+{
+    return InnerToPasteboardMatrix(node).Inverse().value_or(LXMatrix{});
+}
+
 bool NamesPath(const IPathGeometry* paths, int32 path)
 {
     return paths && path >= 0 && path < paths->GetPathCount();
@@ -373,7 +378,7 @@ LXPoint TransformInnerPointToPasteboard(const ILXUnknown* node, const LXPoint& p
 
 LXPoint TransformPasteboardPointToInner(const ILXUnknown* node, const LXPoint& point)
 {
-    return InnerToPasteboardMatrix(node).Inverse().value_or(LXMatrix{}).Transform(point);
+    return standin::PasteboardToInnerMatrix(node).Transform(point);
 }
 
 bool TransformFromRoot(const ILXUnknown* node, IGraphicsPort* port)

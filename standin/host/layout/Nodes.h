@@ -132,6 +132,9 @@ private:
     std::vector<OnePath> fPaths;
 };
 
+/// The inverse of InnerToPasteboardMatrix; no change when that has none.
+LXMatrix PasteboardToInnerMatrix(const ILXUnknown* node);
+
 /// Whether there are paths, with one of that index; and in it, a point of that index.
 bool NamesPath(const IPathGeometry* paths, int32 path);
 bool NamesPoint(const IPathGeometry* paths, int32 path, int32 point);
