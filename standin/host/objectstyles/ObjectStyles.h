@@ -25,6 +25,7 @@ struct KeyedStringData : CLXUnknown<IKeyedStringData> {
 
 /// The names of the targets of effects, in the host's numbering from IXPAttributeSuite::kTargetObject.
 inline constexpr std::array<const char*, 4> kEffectTargetNames{"Object", "Stroke", "Fill", "Text"};
+static_assert(kEffectTargetNames.size() == kLastEffectTarget - kFirstEffectTarget + 1);
 
 /// The session's object styles. Their style data is edited in place.
 struct ObjectStyleSource : CLXUnknown<IObjectStyleSource> {

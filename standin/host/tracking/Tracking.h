@@ -24,7 +24,7 @@ struct Tracking : HostState {
     bool cascadesWithoutLimit = false;
     bool isTracking = false;
     int32 viewTrackingDepth = 0;
-    int32 cursorState = 0;
+    int32 cursorState = ICursorUtils::kNoTrackingCursorState;
     /// What the diagnostic hook has been told.
     std::vector<DiagLogHookUtils::TrackingStage> log;
 };
