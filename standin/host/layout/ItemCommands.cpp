@@ -217,7 +217,7 @@ InterfacePtr<IPathGeometry> PathsOfOnlyItem(const ICommand* command)
 /// The point of the target that the data names becomes the command's own first point, transformed.
 ErrorCode SetNamedPoint(IPathGeometry* target, const PathPointCmdData* data, const IPathGeometry* own)
 {
-    if (!target || !NamesPoint(target, data->pathIndex, data->pointIndex) || !NamesPoint(own, 0, 0))
+    if (!target || !HasPoint(target, data->pathIndex, data->pointIndex) || !HasPoint(own, 0, 0))
         return kFailure;
 
     Outline::RecordFor(As<Node>(target));
@@ -334,19 +334,13 @@ struct TransformOptionsData : CLXUnknown<ITransformOptionsData> {
     MatrixRecord coordinates;
 };
 
-bool IsLocked(const ILXUnknown* item)
-{
-    const InterfacePtr<IItemLock> lock{item};
-    return lock && lock->IsLocked(/*orInLockedItem=*/true);
-}
-
 /// The items that the command may change: locked ones stay as they are.
 std::vector<Node*> UnlockedItemsOf(const ICommand* command)
 {
     std::vector<Node*> nodes;
     for (int32 i = 0; command->GetItemList() && i < command->GetItemList()->Length(); ++i) {
         Node* node = NodeOf(command->GetItemList()->GetRef(i));
-        if (node && !IsLocked(node))
+        if (node && !IsItemLocked(node))
             nodes.push_back(node);
     }
     return nodes;
@@ -634,12 +628,11 @@ void InstallItemCommands()
 bool16 AreItemsAllLocked(const UIDList& items)
 {
     return !items.empty() && std::ranges::all_of(items, [&](UID item) {
-        return standin::IsLocked(Instantiate<ILXUnknown>({items.GetDataBase(), item}));
+        return IsItemLocked(UIDRef{items.GetDataBase(), item});
     });
 }
 
 void FilterLockedItems(UIDList& items)
 {
-    standin::RemoveItemsIf(items,
-                           [](const UIDRef& item) { return standin::IsLocked(Instantiate<ILXUnknown>(item)); });
+    standin::RemoveItemsIf(items, [](const UIDRef& item) { return IsItemLocked(item); });
 }

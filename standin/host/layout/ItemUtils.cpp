@@ -187,14 +187,14 @@ struct HandleShapeUtils : CLXUnknown<IHandleShapeUtils> {
 
     bool16 IsPathPointSelector(const IPathGeometry* paths, const PointSelector& selector) const override
     {
-        return NamesPoint(paths, selector.path, selector.point) && selector.kind >= kLeftDirectionPoint &&
+        return HasPoint(paths, selector.path, selector.point) && selector.kind >= kLeftDirectionPoint &&
                selector.kind <= kSegmentAfterPoint;
     }
 
     R8Vector<PointSelector> GetPathPointSelectors(const IPathGeometry* paths, int32 path) const override
     {
         R8Vector<PointSelector> points;
-        if (NamesPath(paths, path)) {
+        if (HasPath(paths, path)) {
             for (int32 point = 0; point < paths->GetPointCount(path); ++point)
                 points.push_back({path, point, kAnchorPoint});
         }
@@ -323,9 +323,9 @@ struct CenterHandleUtils : CLXUnknown<ICenterHandleUtils> {
                                 const LXRect& bounds) const override
     {
         const auto paths = Instantiate<IPathGeometry>(item);
-        if (!NamesPath(paths, handle.path))
+        if (!HasPath(paths, handle.path))
             return false;
-        if (!NamesPoint(paths, handle.path, handle.point))
+        if (!HasPoint(paths, handle.path, handle.point))
             return true;
         return !bounds.PointIn(
             TransformInnerPointToPasteboard(paths, paths->GetPoint(handle.path, handle.point).anchor));

@@ -335,7 +335,7 @@ void PathPointSelection::AddSelectors(const PathSelectionList& points)
 bool16 PathPointSelection::IsPathSelected(const UIDRef& item, int32 path) const
 {
     const auto geometry = Instantiate<IPathGeometry>(item);
-    if (!NamesPath(geometry, path) || !HasSelectedPoints(item))
+    if (!HasPath(geometry, path) || !HasSelectedPoints(item))
         return false;
     for (int32 point = 0; point < geometry->GetPointCount(path); ++point) {
         if (!IsPointSelected(item, {path, point, kAnchorPoint}))

@@ -263,14 +263,9 @@ LXMatrix PasteboardToInnerMatrix(const ILXUnknown* node)
     return InnerToPasteboardMatrix(node).Inverse().value_or(LXMatrix{});
 }
 
-bool NamesPath(const IPathGeometry* paths, int32 path)
+bool HasPath(const IPathGeometry* paths, int32 path)
 {
     return paths && path >= 0 && path < paths->GetPathCount();
-}
-
-bool NamesPoint(const IPathGeometry* paths, int32 path, int32 point)
-{
-    return NamesPath(paths, path) && point >= 0 && point < paths->GetPointCount(path);
 }
 
 void RemoveItemsIf(UIDList& items, const std::function<bool(const UIDRef& item)>& test)

@@ -135,9 +135,8 @@ private:
 /// The inverse of InnerToPasteboardMatrix; no change when that has none.
 LXMatrix PasteboardToInnerMatrix(const ILXUnknown* node);
 
-/// Whether there are paths, with one of that index; and in it, a point of that index.
-bool NamesPath(const IPathGeometry* paths, int32 path);
-bool NamesPoint(const IPathGeometry* paths, int32 path, int32 point);
+/// Whether the paths, which may be null, have a path of that index; HasPoint asks the same of a point.
+bool HasPath(const IPathGeometry* paths, int32 path);
 
 /// Takes the items for which the test holds out of the list.
 void RemoveItemsIf(UIDList& items, const std::function<bool(const UIDRef& item)>& test);
