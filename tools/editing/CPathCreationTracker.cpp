@@ -52,6 +52,28 @@ IDataBase* FrontDataBase()
     return GetDataBase(LayoutUtils()->GetFrontDocument());
 }
 
+/// Takes the item, whose path was made on the pasteboard, into the parent's coordinates.
+void TakeIntoParent(const UIDRef& item, const UIDRef& parent)
+{
+    const auto parentGeometry = Instantiate<IGeometry>(parent);
+    const LXMatrix pasteboardToParent =
+        parentGeometry ? parentGeometry->GetInnerToPasteboardMatrix().Inverse().value_or(LXMatrix{})
+                       : LXMatrix{};
+    const auto transform = CmdUtils::CreateCommand(kTransformItemsCmdBoss);
+    if (!transform)
+        return;
+
+    transform->SetItemList(UIDList{item});
+    if (const InterfacePtr<ITransformOptionsData> options{transform})
+        options->Set(ITransformOptionsData::kTransformItems, ITransformOptionsData::kNoTransformOptions,
+                     {MatrixRecord::kInnerMatrix, {}});
+    if (const InterfacePtr<ITransformCmdData> data{transform})
+        data->SetTransform({MatrixRecord::kParentMatrix, {}}, TransformReference{},
+                           {MatrixRecord::kPlainMatrix, pasteboardToParent},
+                           ITransformCmdData::kIntoParentOptions);
+    CmdUtils::ProcessCommand(transform);
+}
+
 /// The rectangle with those corners, whichever way round they are.
 LXRect RectBetween(const LXPoint& a, const LXPoint& b)
 {
@@ -281,17 +303,7 @@ void CPathCreationTracker::BeginFeedback(const LXPoint& current)
 void CPathCreationTracker::ContinueTracking(const LXPoint& point, bool16 moved)
 {
     const bool16 command = IsCommandKeyPressed();
-    const InterfacePtr<ITrackerKeyData> pendingKey{this};
-    const auto key = static_cast<VirtualKey>(pendingKey ? pendingKey->Get() : kVirtualNullKey);
-
-    const bool gridChanged = ChangeGrid(key, command);
-    if (gridChanged || (key != kVirtualNullKey && moved)) {
-        fGridMode = fGridRows > 1 || fGridColumns > 1;
-        TellGrid(/*withInsets=*/false);
-        if (pendingKey)
-            pendingKey->Set(kVirtualNullKey);
-    }
-
+    const bool gridChanged = TakePendingKey(command, moved);
     const bool isMove = gridChanged || moved;
     if (isMove) {
         SetDragStarted(true);
@@ -309,6 +321,23 @@ void CPathCreationTracker::ContinueTracking(const LXPoint& point, bool16 moved)
     HandleMove(current);
     SetCreationCursor();
     fCommandDown = command;
+}
+
+/// Lets the key that was pressed since the last step change the grid, and answers whether it did. The key is
+/// used up when it did, or when the pointer moved too.
+bool CPathCreationTracker::TakePendingKey(bool16 command, bool16 moved)
+{
+    const InterfacePtr<ITrackerKeyData> pendingKey{this};
+    const auto key = static_cast<VirtualKey>(pendingKey ? pendingKey->Get() : kVirtualNullKey);
+
+    const bool gridChanged = ChangeGrid(key, command);
+    if (gridChanged || (key != kVirtualNullKey && moved)) {
+        fGridMode = fGridRows > 1 || fGridColumns > 1;
+        TellGrid(/*withInsets=*/false);
+        if (pendingKey)
+            pendingKey->Set(kVirtualNullKey);
+    }
+    return gridChanged;
 }
 
 bool16 CPathCreationTracker::EndTracking(IEvent* event)
@@ -445,35 +474,27 @@ void CPathCreationTracker::ProcessAdditionalCreationCommands(const UIDRef& item,
                                                              const R8Vector<LXPoint>& points,
                                                              IPlaceBehavior::eAfterPlace)
 {
-    if (const auto path = CmdUtils::CreateCommand(kSetPathCmdBoss)) {
-        path->SetItemList(UIDList{item});
-        MakePath(points[0], points[1], InterfacePtr<IPathGeometry>{path});
-        if (const InterfacePtr<IPathPointCmdData> data{path}) {
-            data->SetPointIndex(PointSelector::kNone);
-            data->SetPathIndex(PointSelector::kNone);
-            data->SetMatrix({});
-        }
-        CmdUtils::ProcessCommand(path);
-    }
+    SetPathOfItem(item, points);
     if (HasFailed())
         return;
+    TakeIntoParent(item, parent);
+}
 
-    // The path was made on the pasteboard; it is taken into the parent's coordinates.
-    const auto parentGeometry = Instantiate<IGeometry>(parent);
-    const LXMatrix pasteboardToParent =
-        parentGeometry ? parentGeometry->GetInnerToPasteboardMatrix().Inverse().value_or(LXMatrix{})
-                       : LXMatrix{};
-    if (const auto transform = CmdUtils::CreateCommand(kTransformItemsCmdBoss)) {
-        transform->SetItemList(UIDList{item});
-        if (const InterfacePtr<ITransformOptionsData> options{transform})
-            options->Set(ITransformOptionsData::kTransformItems, ITransformOptionsData::kNoTransformOptions,
-                         {MatrixRecord::kInnerMatrix, {}});
-        if (const InterfacePtr<ITransformCmdData> data{transform})
-            data->SetTransform({MatrixRecord::kParentMatrix, {}}, TransformReference{},
-                               {MatrixRecord::kPlainMatrix, pasteboardToParent},
-                               ITransformCmdData::kIntoParentOptions);
-        CmdUtils::ProcessCommand(transform);
+/// The path is made on the pasteboard, between the first two points.
+void CPathCreationTracker::SetPathOfItem(const UIDRef& item, const R8Vector<LXPoint>& points)
+{
+    const auto path = CmdUtils::CreateCommand(kSetPathCmdBoss);
+    if (!path)
+        return;
+
+    path->SetItemList(UIDList{item});
+    MakePath(points[0], points[1], InterfacePtr<IPathGeometry>{path});
+    if (const InterfacePtr<IPathPointCmdData> data{path}) {
+        data->SetPointIndex(PointSelector::kNone);
+        data->SetPathIndex(PointSelector::kNone);
+        data->SetMatrix({});
     }
+    CmdUtils::ProcessCommand(path);
 }
 
 UIDRef CPathCreationTracker::CreatePageItem(const UIDRef& parent, const R8Vector<LXPoint>&, const IEvent&,

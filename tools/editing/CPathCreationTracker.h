@@ -153,6 +153,8 @@ private:
     struct ClickArea;
 
     void PrepareForDrag();
+    bool TakePendingKey(bool16 command, bool16 moved);
+    void SetPathOfItem(const UIDRef& item, const R8Vector<LXPoint>& points);
     bool DeselectAllAndGoOn();
     LXPoint TakeAnchorAndPointer(IEvent* event);
     void SquareAroundCenter(LXPoint& point);
