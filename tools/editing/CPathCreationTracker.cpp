@@ -27,8 +27,6 @@ namespace {
 
 /// How far inside its bounds the pressed spread keeps every point.
 constexpr LXReal kSpreadInset = 6.0;
-/// In global pixels: how far the pointer must go from the anchor before the drag counts.
-constexpr LXReal kMinimumDistance = 3.00000001;
 /// How near a side must be to that of other items to take their length.
 constexpr LXReal kSmartDimensionReach = 3.99999999;
 
@@ -464,7 +462,7 @@ void CPathCreationTracker::SquareFromAnchor(LXPoint& point)
 bool16 CPathCreationTracker::MovedMinimumDistance(const LXPoint& point)
 {
     const LXPoint way = PasteboardToGlobal(point) - fAnchorGlobal;
-    const bool isFar = std::abs(way.x) > kMinimumDistance || std::abs(way.y) > kMinimumDistance;
+    const bool isFar = std::abs(way.x) > kGlobalDragThreshold || std::abs(way.y) > kGlobalDragThreshold;
     if (isFar)
         SetDragStarted(true);
     return isFar;

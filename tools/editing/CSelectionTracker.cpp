@@ -123,11 +123,7 @@ void CSelectionTracker::HandleContinueTracking(POINT globalPoint)
     const auto self = Hold(this);
     LXPoint point;
     GlobalToPasteboard(globalPoint, point);
-    LXPoint delta;
-    if (point != fStartPoint && fWantsAutoScroll) {
-        if (const auto panorama = QueryPanorama(fControlView))
-            delta = panorama->GetAutoScrollDelta(point);
-    }
+    const LXPoint delta = GetScrollDelta(point);
     const bool scrolled = delta != kZeroPoint;
     if (scrolled)
         point += delta;
@@ -148,6 +144,15 @@ void CSelectionTracker::HandleContinueTracking(POINT globalPoint)
         ContinueTracking(point, /*moved=*/true);
     }
     fCurrentPoint = point;
+}
+
+/// How far the view is to scroll for the point: nothing at the press, or when the tracker does not auto-scroll.
+LXPoint CSelectionTracker::GetScrollDelta(const LXPoint& point) const
+{
+    if (point == fStartPoint || !fWantsAutoScroll)
+        return kZeroPoint;
+    const auto panorama = QueryPanorama(fControlView);
+    return panorama ? panorama->GetAutoScrollDelta(point) : kZeroPoint;
 }
 
 void CSelectionTracker::ContinueTracking(const LXPoint& point, bool16 moved)

@@ -69,6 +69,9 @@ protected:
     /// True while a marquee is on the screen.
     bool16 fRectDrawn = false;
     LXRect fSpreadBounds;
+
+private:
+    LXPoint GetScrollDelta(const LXPoint& point) const;
 };
 
 /// Collects the items under a point, bottom first, for select-through. It passes over spreads, layers and the

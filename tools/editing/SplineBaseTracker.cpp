@@ -12,8 +12,6 @@
 
 namespace {
 
-/// In pixels: how far the pointer must go from the press before the point is dragged.
-constexpr LXReal kDragThreshold = 3.00000001;
 /// How far a dragged point keeps from the edges of the spread.
 constexpr LXReal kPasteboardInset = 6;
 /// Room for the one point that the command is given.
@@ -107,8 +105,8 @@ bool16 SplineBaseTracker::IsSplineTracking(const LXPoint& point)
 
     fConstrainToPasteboard = ConstrainAnchor();
     const LXPoint global = PasteboardToGlobal(point);
-    if (std::abs(global.x - fStartGlobalPoint.x) <= kDragThreshold &&
-        std::abs(global.y - fStartGlobalPoint.y) <= kDragThreshold)
+    if (std::abs(global.x - fStartGlobalPoint.x) <= kGlobalDragThreshold &&
+        std::abs(global.y - fStartGlobalPoint.y) <= kGlobalDragThreshold)
         return false;
     fSplineTracking = true;
     return true;

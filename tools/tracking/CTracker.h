@@ -49,6 +49,9 @@ protected:
     /// In milliseconds: how long the pointer must rest before a step is repeated, and then how often it is.
     static constexpr uint32 kMouseMoveDelay = 250;
     static constexpr uint32 kMouseSteadyDelay = 50;
+    /// In global pixels: how far the pointer must go from the press, along either axis, before a drag of a
+    /// point or of a new item's corner counts.
+    static constexpr LXReal kGlobalDragThreshold = 3.00000001;
 
     /// Called after Initialize. False refuses the drag.
     virtual bool16 DoBeginTracking(IEvent*) { return true; }
