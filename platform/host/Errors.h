@@ -9,6 +9,12 @@ public:
     static void LXSetGlobalErrorCode(ErrorCode code);
 };
 
+/// Whether the global error code is set, and so some step has failed.
+inline bool HasGlobalError()
+{
+    return ErrorUtils::LXGetGlobalErrorCode() != kSuccess;
+}
+
 /// Puts the global error code back, at its own end, to what it was at its making.
 class GlobalErrorStatePreserver {
 public:

@@ -35,11 +35,6 @@ constexpr int32 kShowFlags = CSprite::kSpreadFromViewFlag;
 /// A grid that a click makes takes the size of the grid source's object for the first page.
 constexpr int32 kFirstPage = 0;
 
-bool HasFailed()
-{
-    return ErrorUtils::LXGetGlobalErrorCode() != kSuccess;
-}
-
 InterfacePtr<ILayoutUtils> LayoutUtils()
 {
     return UtilsBoss::QueryUtils<ILayoutUtils>();
@@ -473,7 +468,7 @@ void CPathCreationTracker::ProcessAdditionalCreationCommands(const UIDRef& item,
                                                              IPlaceBehavior::eAfterPlace)
 {
     SetPathOfItem(item, points);
-    if (HasFailed())
+    if (HasGlobalError())
         return;
     TakeIntoParent(item, parent);
 }
@@ -834,7 +829,7 @@ void CPathCreationTracker::CreateItems(const UIDRef& parent, const R8Vector<LXPo
         if (!cells)
             return;
     }
-    if (HasFailed())
+    if (HasGlobalError())
         return;
 
     const CmdUtils::SequenceContext sequence{kNullString};
@@ -846,7 +841,7 @@ void CPathCreationTracker::CreateItems(const UIDRef& parent, const R8Vector<LXPo
     do {
         CreateItem(parent, cells->Corners(), event, isFirst, /*isGrid=*/true);
         isFirst = false;
-    } while (!HasFailed() && cells->MoveToNext());
+    } while (!HasGlobalError() && cells->MoveToNext());
 }
 
 void CPathCreationTracker::CreateItem(const UIDRef& parent, const R8Vector<LXPoint>& points, IEvent* event,
@@ -857,15 +852,15 @@ void CPathCreationTracker::CreateItem(const UIDRef& parent, const R8Vector<LXPoi
     if (!item.IsValid())
         return;
 
-    if (!HasFailed())
+    if (!HasGlobalError())
         ProcessAdditionalCreationCommands(item, parent, points, afterPlace);
-    if (!HasFailed())
+    if (!HasGlobalError())
         AddToHierarchy(parent, item);
-    if (!HasFailed())
+    if (!HasGlobalError())
         SetBoundingBox(item, parent, points);
-    if (!HasFailed())
+    if (!HasGlobalError())
         RunParentFollowUpCommand(item);
-    if (HasFailed())
+    if (HasGlobalError())
         return;
 
     if (!isFirst)

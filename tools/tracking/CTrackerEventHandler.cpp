@@ -12,11 +12,6 @@ bool HoldsDragReference(ITracker* tracker)
     return tracker->IsEnabled() || tracker->IsTracking();
 }
 
-bool HasFailed()
-{
-    return ErrorUtils::LXGetGlobalErrorCode() != kSuccess;
-}
-
 bool IsForTheDrag(const IEvent* key)
 {
     return !key->IsHandled() && !IsMouseButtonReleased();
@@ -35,9 +30,9 @@ bool16 CTrackerEventHandler::MouseDrag(IEvent* event)
 {
     const InterfacePtr<ITracker> tracker{this};
     const bool holdsDragReference = HoldsDragReference(tracker);
-    if (!HasFailed())
+    if (!HasGlobalError())
         tracker->HandleContinueTracking(event->GetGlobalPoint());
-    if (HasFailed())
+    if (HasGlobalError())
         Abort(tracker, event, holdsDragReference);
     return true;
 }
