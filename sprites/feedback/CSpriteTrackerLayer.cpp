@@ -20,8 +20,7 @@ public:
         if (!dragged)
             return std::nullopt;
         const PointSelector& at = dragged->Get();
-        if (at.path < 0 || at.path >= paths->GetPathCount() || at.point < 0 ||
-            at.point >= paths->GetPointCount(at.path))
+        if (!HasPoint(paths, at.path, at.point))
             return std::nullopt;
         return DraggedPoint{paths, at};
     }
