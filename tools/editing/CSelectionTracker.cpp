@@ -36,7 +36,8 @@ UIDList OutermostSelectedItems(const ITracker* asker, const ILayoutSelectionSuit
 }
 
 /// Where the next item to select lies in the stack of hits, bottom first: next below the nearest selected item,
-/// or backward next above it, going round at either end. The selection is not empty.
+/// or backward next above it, going round at either end. The selection is not empty; when none of it is among
+/// the hits, forward finds nothing and backward the bottom hit.
 std::optional<int32> NextInStack(const UIDList& hits, const UIDList& selected, bool16 backward)
 {
     // The nearest selected item: the lowest in the stack forward, the highest backward.
