@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/plugin/Export.h"
-#include "dialogs/base/Uncopied.h"
+#include "core/support/Uncopied.h"
 #include "platform/host/Cursors.h"
 
 #include <memory>

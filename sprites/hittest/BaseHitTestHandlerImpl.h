@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/plugin/Export.h"
-#include "dialogs/base/Uncopied.h"
+#include "core/support/Uncopied.h"
 #include "platform/host/layout/HitTesting.h"
 
 /// Finds the page items that a small rectangle touches, as the host walks the layout from the top down.

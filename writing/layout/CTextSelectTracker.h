@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dialogs/base/Uncopied.h"
+#include "core/support/Uncopied.h"
 #include "platform/host/text/TextSelectTarget.h"
 #include "tools/tracking/CTracker.h"
 
