@@ -9,7 +9,6 @@ using Pixel = ColorizedPixelBuffer::Pixel;
 constexpr uint8 kFull = 0xFF;
 constexpr Pixel kTransparent{};
 constexpr Pixel kOpaqueWhite{kFull, kFull, kFull, kFull};
-constexpr std::size_t kColorComponents = 3;
 
 /// The weights are 0.30, 0.59 and 0.11 of 2 to the 14th.
 uint8 GreyOf(const Pixel& pixel)
@@ -93,7 +92,7 @@ LXRect ColorizedIcon::GetNonTransparentBounds(const R8Vector<LXReal>& color)
 ErrorCode ColorizedIcon::UpdateColorizedCache(ColorizedPixelBuffer& buffer, float scale,
                                               const R8Vector<LXReal>& color)
 {
-    if (color.size() < kColorComponents)
+    if (color.size() < kRGBComponentCount)
         return kFailure;
     if (buffer.scale == scale && std::ranges::equal(buffer.color, color, RealsEqual))
         return kSuccess;

@@ -3,6 +3,8 @@
 #include "platform/host/Geometry.h"
 #include "platform/host/Unknown.h"
 
+#include <cstddef>
+
 /// Red, green and blue, each from 0 to 1.
 struct RealRVXColor {
     LXReal red = 0;
@@ -14,6 +16,8 @@ struct RealRVXColor {
 
 inline constexpr RealRVXColor kBlackColor{0, 0, 0};
 inline constexpr RealRVXColor kWhiteColor{1, 1, 1};
+/// How many reals a colour given as a list of its components has at least: red, green and blue.
+inline constexpr std::size_t kRGBComponentCount = 3;
 
 /// The colours of the user interface, by what they are for.
 enum InterfaceColor : int32 {

@@ -15,7 +15,6 @@ namespace {
 
 constexpr LXReal kSelectionOutset = 2;
 constexpr LXReal kStandOffOutset = 2;
-constexpr std::size_t kColorComponentCount = 3;
 
 InterfacePtr<IHandleShape> QueryHandleShape(bool16 forPoints, const UIDRef& item)
 {
@@ -97,7 +96,7 @@ void CSprite::SetHiliteColor(UID layer)
         const RealRVXColor color =
             UtilsBoss::QueryUtils<IColorUtils>()->GetComponents(fDataBase, info->GetColorUID());
         fHiliteColor = {color.red, color.green, color.blue};
-    } else if (fHiliteColor.size() < kColorComponentCount) {
+    } else if (fHiliteColor.size() < kRGBComponentCount) {
         fHiliteColor = {0, 0, 0};
     }
 }
@@ -182,7 +181,7 @@ void CSprite::MarkLonePoints(IGraphicsPort* port, const IPathGeometry* paths, co
 
 void CSprite::UseHiliteColor(IGraphicsPort* port) const
 {
-    if (fHiliteColor.size() >= kColorComponentCount)
+    if (fHiliteColor.size() >= kRGBComponentCount)
         port->SetRGBColor({fHiliteColor[0], fHiliteColor[1], fHiliteColor[2]});
 }
 

@@ -7,14 +7,10 @@
 #include "platform/host/tracking/Snapping.h"
 #include "sprites/feedback/CSprite.h"
 
-namespace {
-
 InterfacePtr<IControlView> QueryFrontView()
 {
     return UtilsBoss::QueryUtils<ILayoutUtils>()->QueryFrontView();
 }
-
-} // namespace
 
 bool IsFrontView(const IControlView* view)
 {

@@ -12,6 +12,8 @@ inline LXMatrix OrIdentity(const LXMatrix* matrix)
     return matrix ? *matrix : LXMatrix{};
 }
 
+/// The layout view in front. May be null.
+InterfacePtr<IControlView> QueryFrontView();
 bool IsFrontView(const IControlView* view);
 /// May be null, as the view may.
 IDocument* DocumentShownIn(const IControlView* view);

@@ -7,14 +7,10 @@
 #include "platform/host/layout/ItemUtils.h"
 #include "platform/host/tracking/ToolCursors.h"
 #include "platform/toolkit/IControlView.h"
+#include "sprites/feedback/SpriteSupport.h"
 #include "sprites/hittest/TableHitTestPolicies.h"
 
 namespace {
-
-InterfacePtr<IControlView> QueryFrontView()
-{
-    return UtilsBoss::QueryUtils<ILayoutUtils>()->QueryFrontView();
-}
 
 InterfacePtr<ILXUnknown> QueryItemAt(const IControlView* view, const LXPoint& point, ClassID handlerClass,
                                      LXIID iid, int32 tolerance)

@@ -1,8 +1,8 @@
 #include "sprites/hittest/TableHitTestPolicies.h"
 
-#include "platform/host/LayoutUtils.h"
 #include "platform/host/Panorama.h"
 #include "platform/toolkit/IControlView.h"
+#include "sprites/feedback/SpriteSupport.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ constexpr LXReal kWidestBand = 3;
 /// A pixel of the front view, in pasteboard units.
 LXPoint PixelSize()
 {
-    const InterfacePtr<IPanorama> panorama{UtilsBoss::QueryUtils<ILayoutUtils>()->QueryFrontView()};
+    const InterfacePtr<IPanorama> panorama{QueryFrontView()};
     if (!panorama)
         return {1, 1};
 

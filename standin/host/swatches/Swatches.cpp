@@ -308,7 +308,7 @@ UIDRef NewPlainColor(IDataBase* dataBase, const RealRVXColor& color)
 
 RealRVXColor ShownColorOf(const IColorData* color)
 {
-    if (!color || color->Get().components.size() < 3)
+    if (!color || color->Get().components.size() < kRGBComponentCount)
         return kBlackColor;
 
     const R8Vector<LXReal>& components = color->Get().components;

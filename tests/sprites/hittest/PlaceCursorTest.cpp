@@ -98,8 +98,10 @@ TEST_F(PlaceCursor, ADropLooksAtWhatIsDraggedAndAtTheDropMode)
     EXPECT_EQ(DropAt(kOnEmptyFrame), kPlaceCursorID);
 }
 
+using Hit = ITableFrame::HitTestData;
+
 struct TablePolicies : HostTest {
-    int32 At(const LXPoint& point) const
+    Hit::Position At(const LXPoint& point) const
     {
         return table->HitTest(point, FrameHitTestPolicyCallback{}, CellHitTestPolicyCallback{})->position;
     }
@@ -114,17 +116,20 @@ TEST_F(TablePolicies, NameTheEdgesOfCellsAndOfTheFrameInBothDirections)
 {
     const struct {
         LXPoint point;
-        int32 code;
+        Hit::Position position;
     } cases[] = {
-        {{75, 45}, 0}, {{75, 31}, 1}, {{99, 45}, 2},  {{75, 59}, 3},  {{51, 45}, 4}, {{51, 31}, 5},
-        {{99, 31}, 6}, {{51, 59}, 7}, {{99, 59}, 8},  {{51, 1}, 1},   {{1, 31}, 4},  {{-1, -1}, 5},
-        {{151, 1}, 6}, {{1, 91}, 7},  {{151, 91}, 8}, {{75, 95}, -1},
+        {{75, 45}, Hit::kInside},       {{75, 31}, Hit::kAbove},       {{99, 45}, Hit::kAfter},
+        {{75, 59}, Hit::kBelow},        {{51, 45}, Hit::kBefore},      {{51, 31}, Hit::kAboveBefore},
+        {{99, 31}, Hit::kAboveAfter},   {{51, 59}, Hit::kBelowBefore}, {{99, 59}, Hit::kBelowAfter},
+        {{51, 1}, Hit::kAbove},         {{1, 31}, Hit::kBefore},       {{-1, -1}, Hit::kAboveBefore},
+        {{151, 1}, Hit::kAboveAfter},   {{1, 91}, Hit::kBelowBefore},  {{151, 91}, Hit::kBelowAfter},
+        {{75, 95}, Hit::kUnclassified},
     };
-    for (const auto& [point, code] : cases) {
+    for (const auto& [point, position] : cases) {
         table->direction = ITableModel::kLeftToRight;
-        EXPECT_EQ(At(point), code) << testing::PrintToString(point);
+        EXPECT_EQ(At(point), position) << testing::PrintToString(point);
         table->direction = ITableModel::kRightToLeft;
-        EXPECT_EQ(At({150 - point.x, point.y}), code) << testing::PrintToString(point) << ", mirrored";
+        EXPECT_EQ(At({150 - point.x, point.y}), position) << testing::PrintToString(point) << ", mirrored";
     }
 }
 
@@ -139,10 +144,10 @@ TEST_F(TablePolicies, MeasureInPixelsWithinLimits)
     for (const auto& [zoom, cellEdge, sideBand] : cases) {
         SCOPED_TRACE(zoom);
         layout.Zoom(zoom);
-        EXPECT_EQ(At({50.5 + cellEdge, 45}), 0);
-        EXPECT_EQ(At({50.49 + cellEdge, 45}), 4);
-        EXPECT_EQ(At({sideBand - 0.01, 30.1}), 4);
-        EXPECT_EQ(At({sideBand, 30.1}), 5) << "here the cell decides";
+        EXPECT_EQ(At({50.5 + cellEdge, 45}), Hit::kInside);
+        EXPECT_EQ(At({50.49 + cellEdge, 45}), Hit::kBefore);
+        EXPECT_EQ(At({sideBand - 0.01, 30.1}), Hit::kBefore);
+        EXPECT_EQ(At({sideBand, 30.1}), Hit::kAboveBefore) << "here the cell decides";
     }
 
     struct Vertical : CLXUnknown<ITableBandTest> {
@@ -151,7 +156,7 @@ TEST_F(TablePolicies, MeasureInPixelsWithinLimits)
     };
     layout.Zoom(1);
     Put<Vertical>(Peek<ITextFrame>(text)->QueryStory());
-    EXPECT_EQ(At({2.9, 30.1}), 4);
+    EXPECT_EQ(At({2.9, 30.1}), Hit::kBefore);
 }
 
 TEST_F(TablePolicies, TakeAScaleOfZeroForOne)
@@ -163,8 +168,8 @@ TEST_F(TablePolicies, TakeAScaleOfZeroForOne)
     };
     layout.Zoom(2);
     Put<Unscaled>(layout.view);
-    EXPECT_EQ(At({53, 45}), 0);
-    EXPECT_EQ(At({52.99, 45}), 4);
+    EXPECT_EQ(At({53, 45}), Hit::kInside);
+    EXPECT_EQ(At({52.99, 45}), Hit::kBefore);
 }
 
 } // namespace
