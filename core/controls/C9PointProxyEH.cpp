@@ -83,8 +83,8 @@ bool16 C9PointProxyEH::LButtonDn(IEvent* event)
     if (!view)
         return true;
 
-    const LXPoint inWindow = view->GlobalToWindow(LXPoint{event->GetGlobalPoint()});
-    const Position hit = ComputeNewReferencePosition(view->WindowToContentTransform(inWindow));
+    const Position hit =
+        ComputeNewReferencePosition(view->GlobalToContentTransform(LXPoint{event->GetGlobalPoint()}));
     if (hit != kNoPosition)
         PickPositionShownAt(hit);
     return true;
