@@ -187,6 +187,8 @@ private:
     void ResetCaches();
     void DetectLiveRedrawItem();
 
+    bool FindCompositeOffscreen(IGraphicsContext* context);
+    void DrawShapesFirstTime(IGraphicsContext* context, int32 flags, HRGN clip);
     void DrawBackgroundFirstTime(IGraphicsContext* context);
     void DrawIntoShapesOffscreen(IGraphicsContext* context, HRGN clip);
     void DrawSpreads(IGraphicsContext* context, IDrawMgr* drawMgr, const LXRect& area);

@@ -125,25 +125,11 @@ void CSprite::ShowFirstTime(IGraphicsContext* context, const LXPoint& point, int
     ClipToView(context, bounds);
     fDeviceRect = ToSys(bounds);
 
-    if (!context || !fShapesOffscreen)
+    if (!context || !fShapesOffscreen || !FindCompositeOffscreen(context))
         return;
-    if (const InterfacePtr<IViewOffscreenService> service{fView}; service && !fCompositeOffscreen)
-        fCompositeOffscreen = service->QuerySecondOffscreen(context).Surrender();
-    if (!fCompositeOffscreen) {
-        fNoOffscreen = true;
-        return;
-    }
 
     const ScopedRegion clip = MakeRegion(fDeviceRect);
-    if (flags & kLiveFlag) {
-        OffscreenContext shapes{fShapesOffscreen, context, fView, clip.get()};
-        shapes.BindDataBase();
-        fDrawFlags |= flags;
-        DrawShapes(&shapes, clip.get(), /*disable=*/false);
-    } else {
-        DrawBackgroundFirstTime(context);
-    }
-
+    DrawShapesFirstTime(context, flags, clip.get());
     if (!CopyShapesToComposite(fDeviceRect, /*clip=*/nullptr, IPortObject::kPlainCopy, /*label=*/nullptr))
         return;
     OffscreenContext composite{fCompositeOffscreen, context, fView, clip.get()};
@@ -151,6 +137,28 @@ void CSprite::ShowFirstTime(IGraphicsContext* context, const LXPoint& point, int
     DrawFeedback(&composite, flags, matrix, /*withSelection=*/fIsFrontView);
     DrawSmartGuides(&composite, point, matrix);
     Blit(fDeviceRect, /*clip=*/nullptr);
+}
+
+/// The view's second offscreen, asked for once. Without one, the sprite is in low-memory mode from then on.
+bool CSprite::FindCompositeOffscreen(IGraphicsContext* context)
+{
+    if (const InterfacePtr<IViewOffscreenService> service{fView}; service && !fCompositeOffscreen)
+        fCompositeOffscreen = service->QuerySecondOffscreen(context).Surrender();
+    if (!fCompositeOffscreen)
+        fNoOffscreen = true;
+    return fCompositeOffscreen != nullptr;
+}
+
+/// A live drag draws the items where they are going; any other draws what lies behind them.
+void CSprite::DrawShapesFirstTime(IGraphicsContext* context, int32 flags, HRGN clip)
+{
+    if (!(flags & kLiveFlag))
+        return DrawBackgroundFirstTime(context);
+
+    OffscreenContext shapes{fShapesOffscreen, context, fView, clip};
+    shapes.BindDataBase();
+    fDrawFlags |= flags;
+    DrawShapes(&shapes, clip, /*disable=*/false);
 }
 
 void CSprite::ShowSprite(IGraphicsContext* context, const LXPoint& point, int32 flags, const LXMatrix* matrix)

@@ -14,6 +14,30 @@ int32 PositionBefore(const LXString& text, int32 position)
     return text.CodePointIndexToUTF16Index(text.UTF16IndexToCodePointIndex(position) - 1);
 }
 
+/// What a key does to the text before the caret.
+struct Keystroke {
+    explicit Keystroke(const IEvent* event)
+        : isBackspace(event->GetVirtualKey() == kVirtualBackspaceKey),
+          erases(isBackspace || event->GetVirtualKey() == kVirtualDeleteKey),
+          types(!erases && (event->GetType() == IEvent::kKeyDown || event->GetType() == IEvent::kKeyCmd))
+    {
+    }
+
+    bool isBackspace;
+    bool erases;
+    bool types;
+};
+
+/// The text before the caret, followed by the character that the event types, if it is to be added.
+LXString PrefixToFind(const LXString& text, int32 caret, const IEvent* event, bool addsCharacter)
+{
+    LXString prefix{text.Units().substr(0, caret)};
+    if (addsCharacter)
+        prefix.Append(event->GetCharacter());
+    prefix.SetTranslatable(false);
+    return prefix;
+}
+
 } // namespace
 
 /// Where the text and the caret are kept, and who is told that type-ahead is at work.
@@ -94,19 +118,10 @@ bool16 TypeaheadEditBoxEH::HandleKeyEvent(IEvent* event)
     case kVirtualUpArrowKey:
     case kVirtualDownArrowKey: return HandleUpOrDown(event);
     case kVirtualLeftArrowKey:
-    case kVirtualRightArrowKey:
-        if (!CVDEditBoxEventHandler::KeyDown(event))
-            return false;
-        NotifyOfStroke(Target{this});
-        return true;
+    case kVirtualRightArrowKey: return HandleLeftOrRight(event);
     case kVirtualBackspaceKey:
     case kVirtualDeleteKey: event->SetSystemHandled(true); return HandleTypeAhead(event, /*keep=*/false);
-    case kVirtualEscapeKey: {
-        const Target target{this};
-        const TypeAheadScope scope{target.owner};
-        SelectNothing(target);
-        return false;
-    }
+    case kVirtualEscapeKey: return HandleEscape();
     default:
         // What the key types comes next, through KeyCmd.
         event->SetSystemHandled(true);
@@ -123,33 +138,54 @@ bool16 TypeaheadEditBoxEH::HandleTypeAhead(IEvent* event, bool16 keep)
         return true;
 
     const LXString text = target.text->GetString();
-    const bool isBackspace = event->GetVirtualKey() == kVirtualBackspaceKey;
-    const bool erases = isBackspace || event->GetVirtualKey() == kVirtualDeleteKey;
-    const bool types = !erases && (event->GetType() == IEvent::kKeyDown || event->GetType() == IEvent::kKeyCmd);
-    if (erases && text.IsEmpty())
+    const Keystroke key{event};
+    if (key.erases && text.IsEmpty())
         return true;
 
     int32 caret = target.attributes->GetStartOfSelection();
     const bool hasSelection = caret != target.attributes->GetEndOfSelection();
-    if (isBackspace && !hasSelection && !keep && caret > 0)
+    if (key.isBackspace && !hasSelection && !keep && caret > 0)
         caret = PositionBefore(text, caret);
 
-    LXString prefix{text.Units().substr(0, caret)};
-    if (hasSelection ? !erases : types)
-        prefix.Append(event->GetCharacter());
-    prefix.SetTranslatable(false);
-
-    const int32 index = SelectionListGetIndexOfPartialString(prefix);
-    if (index == 0 && isBackspace && prefix.IsEmpty()) {
-        SelectNothing(target);
-    } else if (index != kNotFound) {
-        const TypeAheadScope scope{target.owner};
-        SelectionListSelectItem(index, /*invalidate=*/true, /*notify=*/!target.owner || target.enclosing);
-        if (types)
-            ++caret;
-    }
+    const LXString prefix = PrefixToFind(text, caret, event, hasSelection ? !key.erases : key.types);
+    if (SelectEntryStartingWith(prefix, key.isBackspace, target) && key.types)
+        ++caret;
     target.PutCaretAt(caret);
     return true;
+}
+
+/// Answers whether an entry was selected. A Backspace that leaves nothing before the caret selects none.
+bool TypeaheadEditBoxEH::SelectEntryStartingWith(const LXString& prefix, bool afterBackspace,
+                                                 const Target& target)
+{
+    const int32 index = SelectionListGetIndexOfPartialString(prefix);
+    if (index == 0 && afterBackspace && prefix.IsEmpty()) {
+        SelectNothing(target);
+        return false;
+    }
+    if (index == kNotFound)
+        return false;
+
+    const TypeAheadScope scope{target.owner};
+    SelectionListSelectItem(index, /*invalidate=*/true, /*notify=*/!target.owner || target.enclosing);
+    return true;
+}
+
+bool16 TypeaheadEditBoxEH::HandleLeftOrRight(IEvent* event)
+{
+    if (!CVDEditBoxEventHandler::KeyDown(event))
+        return false;
+    NotifyOfStroke(Target{this});
+    return true;
+}
+
+/// Leaves the key to whoever is next.
+bool16 TypeaheadEditBoxEH::HandleEscape()
+{
+    const Target target{this};
+    const TypeAheadScope scope{target.owner};
+    SelectNothing(target);
+    return false;
 }
 
 bool16 TypeaheadEditBoxEH::HandleUpOrDown(IEvent* event)

@@ -38,7 +38,10 @@ protected:
 private:
     struct Target;
 
+    bool SelectEntryStartingWith(const LXString& prefix, bool afterBackspace, const Target& target);
     bool16 HandleUpOrDown(IEvent* event);
+    bool16 HandleLeftOrRight(IEvent* event);
+    bool16 HandleEscape();
     int32 FindEntryAbove(int32 current) const;
     int32 FindEntryBelow(int32 current) const;
     void SelectNothing(const Target& target);
