@@ -2,14 +2,13 @@
 
 #include "core/drawing/PNGIcon.h"
 #include "platform/graphics/GraphicsContext.h"
+#include "platform/graphics/Text.h"
 #include "platform/host/swatches/Swatches.h"
 #include "platform/toolkit/ListBoxAttributes.h"
 #include "platform/toolkit/WidgetUtils.h"
 
 namespace {
 
-constexpr InterfaceFontID kRowFontID{0x107};
-constexpr InterfaceFontID kHilitedRowFontID{0x108};
 constexpr RsrcID kNoEditIconRsrcID = 271;
 
 constexpr LXReal kChipLeft = 4;

@@ -24,6 +24,9 @@ struct InterfaceFontInfo {
 using InterfaceFontID = IDType<struct InterfaceFontKind>;
 inline constexpr InterfaceFontID kWindowFontID{0x103};
 inline constexpr InterfaceFontID kWindowHiliteFontID{0x104};
+/// The text of a row of a list, plain and highlighted.
+inline constexpr InterfaceFontID kRowFontID{0x107};
+inline constexpr InterfaceFontID kHilitedRowFontID{0x108};
 
 /// The session's table of interface fonts.
 class IFontTable : public ILXUnknown {

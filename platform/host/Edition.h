@@ -2,14 +2,16 @@
 
 #include "platform/host/Resources.h"
 
+// The family of applications that a feature set of LXLocaleId belongs to, in its high byte.
+inline constexpr uint16 kFamilyMask = 0xFF00;
+inline constexpr uint16 kCompanionFamily = 0x0200;
+/// The build that has every family's features.
+inline constexpr uint16 kEveryFamily = 0xFF00;
+
 /// Whether the running application is of the companion family, or is the build that has every family's
 /// features.
 inline bool IsCompanionEdition()
 {
-    constexpr uint16 kFamilyMask = 0xFF00;
-    constexpr uint16 kCompanionFamily = 0x0200;
-    constexpr uint16 kEveryFamily = 0xFF00;
-
     const uint16 family = WLocaleSetting::GetLocale().GetFeatureSet() & kFamilyMask;
     return family == kCompanionFamily || family == kEveryFamily;
 }

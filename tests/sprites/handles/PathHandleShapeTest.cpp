@@ -130,9 +130,9 @@ TEST_F(PathHandles, TheFlagsChooseTheTracker)
     EXPECT_EQ(Peek<IResizeTrackerData>(tracker)->GetHandleID(), (PointSelector{0, 1, kRightDirectionPoint}));
 
     EXPECT_EQ(GetClass(shape->QueryTracker(layout.view, {}, 0, {-1, -1})), kPointMover);
-    EXPECT_EQ(GetClass(shape->QueryTracker(layout.view, {}, 0x20, Anchor(1))), kItemMover);
+    EXPECT_EQ(GetClass(shape->QueryTracker(layout.view, {}, IHandleShape::kMoveItem, Anchor(1))), kItemMover);
     AddNode(layout.layer, kInlineBoss)->Insert(oval);
-    EXPECT_EQ(GetClass(shape->QueryTracker(layout.view, {}, 0x20, Anchor(1))), kTextMover);
+    EXPECT_EQ(GetClass(shape->QueryTracker(layout.view, {}, IHandleShape::kMoveItem, Anchor(1))), kTextMover);
 }
 
 TEST_F(PathHandles, ManyAnchorsArePaintedInBatches)
@@ -159,7 +159,8 @@ TEST_F(PathHandles, ManyAnchorsArePaintedInBatches)
 
     RVXGraphicsContext context{Peek<IViewPort>(boss), layout.view, nullptr};
     Peek<IHandleShape>(path, kPathHandleShapeIID)
-        ->DrawHandleShape(GraphicsDataPtr{&context}, Peek<IConcreteSelection>(ItemSelectionOf(layout.view)), 0);
+        ->DrawHandleShape(GraphicsDataPtr{&context}, Peek<IConcreteSelection>(ItemSelectionOf(layout.view)),
+                          IHandleShape::kNoDrawFlags);
     EXPECT_THAT(port->batches, ElementsAre(251, 251, 98, 251, 49));
 }
 

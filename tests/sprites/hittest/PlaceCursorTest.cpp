@@ -1,3 +1,4 @@
+#include "platform/host/Edition.h"
 #include "platform/host/tracking/ToolCursors.h"
 #include "sample/layout/Layout.h"
 #include "sprites/hittest/CGraphicPlaceBehaviorUI.h"
@@ -50,7 +51,7 @@ TEST_F(PlaceCursor, ShowsWhetherTheGraphicWouldGoIntoAFrameOrACell)
     EXPECT_EQ(GetUID(placing->QueryPlaceBehaviorAt(kOnPicture)), GetUID(picture));
     EXPECT_FALSE(placing->QueryPlaceBehaviorAt({700, 50}));
 
-    The<Resources>().locale = {0x0200, LXLocaleId::kEnglish};
+    The<Resources>().locale = {kCompanionFamily, LXLocaleId::kEnglish};
     EXPECT_EQ(At({700, 50}), kCompanionPlaceCursorID);
     EXPECT_EQ(At(kOnPicture), kPlaceIntoCursorID);
 }
