@@ -93,14 +93,6 @@ void ResetScrap(const IDataExchangeHandler* handler)
         reset->Reset();
 }
 
-void TakeKeyFocus(const ILXUnknown* box)
-{
-    const InterfacePtr<IEventHandler> handler{box};
-    const auto manager = QueryApplicationService<IKeyFocusManager>();
-    if (handler && manager && manager->GetKeyFocusHandler() != handler)
-        MakeKeyFocusTarget(handler);
-}
-
 } // namespace
 
 bool16 EditboxScrapSuite::CanClear() const
@@ -234,7 +226,7 @@ ErrorCode EditboxScrapSuite::PasteFromScrap(IDataExchangeController* controller,
         return kSuccess;
 
     selection.Replace(pasted);
-    TakeKeyFocus(this);
+    GiveKeyFocusTo(this);
     selection.PutCaret(pasted.UTF16Length());
     return kSuccess;
 }

@@ -201,6 +201,14 @@ bool16 MakeKeyFocusTarget(IEventHandler* handler)
     return focusHandler && focusHandler->SetCurrentTargetEventHandler(handler, /*askHolder=*/true);
 }
 
+void GiveKeyFocusTo(const ILXUnknown* widget)
+{
+    const InterfacePtr<IEventHandler> handler{widget};
+    const auto manager = QueryApplicationService<IKeyFocusManager>();
+    if (handler && manager && manager->GetKeyFocusHandler() != handler)
+        MakeKeyFocusTarget(handler);
+}
+
 void ClearKeyFocusIfHeldBy(const IEventHandler* handler)
 {
     const auto manager = QueryApplicationService<IKeyFocusManager>();

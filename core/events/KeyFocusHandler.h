@@ -51,5 +51,8 @@ GIZMOTRAY_EXPORT InterfacePtr<IKeyFocusHandler> QueryKeyFocusHandler(IEventHandl
 /// False when there is none, or when the holder of key focus refuses.
 GIZMOTRAY_EXPORT bool16 MakeKeyFocusTarget(IEventHandler* handler);
 
+/// Makes the widget's own handler the target in the same way, unless it holds key focus already.
+GIZMOTRAY_EXPORT void GiveKeyFocusTo(const ILXUnknown* widget);
+
 /// Leaves the application without key focus, if this handler has it and is willing to give it up.
 GIZMOTRAY_EXPORT void ClearKeyFocusIfHeldBy(const IEventHandler* handler);

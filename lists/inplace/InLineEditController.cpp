@@ -13,17 +13,6 @@ using ksaui::ui::UI_NodeManager;
 
 namespace {
 
-void GiveKeyFocusTo(const IControlView* editor)
-{
-    const InterfacePtr<IEventHandler> handler{editor};
-    const auto manager = QueryApplicationService<IKeyFocusManager>();
-    if (!handler || !manager || manager->GetKeyFocusHandler() == handler)
-        return;
-
-    if (const auto focusHandler = QueryKeyFocusHandler(handler))
-        focusHandler->SetCurrentTargetEventHandler(handler, /*askHolder=*/true);
-}
-
 /// False when the widget has key focus and won't give it up.
 bool TakeKeyFocusFrom(const IControlView* widget, bool16 askFirst)
 {

@@ -4,7 +4,6 @@
 #include "platform/host/layout/LayoutSelection.h"
 #include "platform/host/selection/Highlighter.h"
 #include "platform/host/selection/SelectionUtils.h"
-#include "platform/host/swatches/ColorUtils.h"
 #include "sprites/feedback/CSprite.h"
 #include "sprites/feedback/SpriteSupport.h"
 #include "windows/panorama/PanoramaUtils.h"
@@ -92,13 +91,10 @@ void CSprite::DrawSpriteShapes(IGraphicsContext* context, int32 flags)
 
 void CSprite::SetHiliteColor(UID layer)
 {
-    if (const auto info = Instantiate<ILayerInfo>({fDataBase, layer})) {
-        const RealRVXColor color =
-            UtilsBoss::QueryUtils<IColorUtils>()->GetComponents(fDataBase, info->GetColorUID());
-        fHiliteColor = {color.red, color.green, color.blue};
-    } else if (fHiliteColor.size() < kRGBComponentCount) {
+    if (const auto color = LayerColorOf(fDataBase, layer))
+        fHiliteColor = {color->red, color->green, color->blue};
+    else if (fHiliteColor.size() < kRGBComponentCount)
         fHiliteColor = {0, 0, 0};
-    }
 }
 
 void CSprite::DisableHandleShapes(IGraphicsContext* context, bool16 disable)

@@ -58,6 +58,14 @@ XorScope::~XorScope()
         fPort->SetXorMode(false);
 }
 
+std::optional<RealRVXColor> LayerColorOf(IDataBase* dataBase, UID layer)
+{
+    const auto info = Instantiate<ILayerInfo>({dataBase, layer});
+    if (!info)
+        return std::nullopt;
+    return UtilsBoss::QueryUtils<IColorUtils>()->GetComponents(dataBase, info->GetColorUID());
+}
+
 void UseColor(IGraphicsPort* port, const UIDRef& color)
 {
     if (color.IsValid())

@@ -45,6 +45,8 @@ private:
     IPortExtension* fPort;
 };
 
+/// The colour of a layer; nothing when the database has no such layer.
+std::optional<RealRVXColor> LayerColorOf(IDataBase* dataBase, UID layer);
 /// Leaves the port's colour alone when the reference is invalid.
 void UseColor(IGraphicsPort* port, const UIDRef& color);
 void AddLine(IGraphicsPort* port, const LXPoint& from, const LXPoint& to);

@@ -1,8 +1,8 @@
 #include "sprites/handles/CHandleShape.h"
 
-#include "platform/host/swatches/ColorUtils.h"
 #include "platform/host/tracking/Tools.h"
 #include "platform/host/tracking/TrackerData.h"
+#include "sprites/feedback/SpriteSupport.h"
 
 namespace {
 
@@ -258,11 +258,7 @@ bool CHandleShape::ShowsCenterHandle() const
 
 std::optional<RealRVXColor> CHandleShape::GetLayerColor(UID layer) const
 {
-    IDataBase* dataBase = GetDataBase(this);
-    const auto info = Instantiate<ILayerInfo>({dataBase, layer});
-    if (!info)
-        return std::nullopt;
-    return UtilsBoss::QueryUtils<IColorUtils>()->GetComponents(dataBase, info->GetColorUID());
+    return LayerColorOf(GetDataBase(this), layer);
 }
 
 InterfacePtr<ITracker> CHandleShape::QueryAdornmentOrPortTracker(IControlView* view, const LXPoint& where,
