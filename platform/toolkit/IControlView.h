@@ -120,6 +120,8 @@ public:
     {
         return WindowToGlobal(ContentToWindowTransform(place));
     }
+    /// What the view shows of its content, in the content's coordinates.
+    LXRect GetShownContent() const { return WindowToContentTransform(LXRect{GetBBox()}); }
 };
 
 /// A widget's link to the panel that holds it.

@@ -52,7 +52,7 @@ protected:
     void GetBoundsForAutoScroll(LXRect& bounds) const override
     {
         const InterfacePtr<IControlView> view{this};
-        bounds = view->WindowToContentTransform(LXRect{view->GetBBox()});
+        bounds = view->GetShownContent();
     }
 };
 

@@ -55,7 +55,7 @@ public:
 
     void KS_Draw(ksaui::inkrig::Inkrig* canvas) const override
     {
-        const LXRect shown = WindowToContentTransform(LXRect{GetBBox()});
+        const LXRect shown = GetShownContent();
         canvas->FillRect(ColorOf(kDisabledControlColor), shown);
 
         const LXRect squares = Intersection(shown, Peek<IPanorama>(this)->GetBounds());

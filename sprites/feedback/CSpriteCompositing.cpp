@@ -335,7 +335,7 @@ void CSprite::DrawShapes(IGraphicsContext* context, HRGN clip, bool16 disable)
 
         const LXRect invalidBox{GetRegionBounds(invalid.get())};
         DrawSpreads(context, drawMgr,
-                    invalidBox.IsEmpty() ? fView->WindowToContentTransform(LXRect{fView->GetBBox()})
+                    invalidBox.IsEmpty() ? fView->GetShownContent()
                                          : context->GetInverseTransform().Transform(invalidBox));
         if (clips)
             drawMgr->PopClip();

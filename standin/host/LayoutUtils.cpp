@@ -70,7 +70,7 @@ UIDList LayoutUtils::GetSpreadsIn(const IControlView* view, const LXRect& area) 
 
 UIDList LayoutUtils::GetVisibleSpreads(const IControlView* view) const
 {
-    return GetSpreadsIn(view, view->WindowToContentTransform(LXRect{view->GetBBox()}));
+    return GetSpreadsIn(view, view->GetShownContent());
 }
 
 void LayoutUtils::DrawPasteboard(IGraphicsContext* context, IDocument*, const LXRect& area,

@@ -102,7 +102,7 @@ LXPoint CWritingPanorama::GetAutoScrollDelta(const LXPoint& point) const
     if (!view)
         return kZeroPoint;
 
-    const LXRect full = view->WindowToContentTransform(LXRect{view->GetBBox()});
+    const LXRect full = view->GetShownContent();
     const LXRect inner = AutoScrollArea(full);
     if (inner.PointIn(point))
         return kZeroPoint;

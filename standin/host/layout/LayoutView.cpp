@@ -55,7 +55,7 @@ private:
     void DrawContent(IGraphicsContext* context) const
     {
         context->GetPort()->SetRGBColor(kPasteboardColor);
-        context->GetPort()->FillRect(WindowToContentTransform(LXRect{GetBBox()}));
+        context->GetPort()->FillRect(GetShownContent());
         for (const Node* spread : SpreadsIn(this))
             Peek<IDrawMgr>(context->GetPort())->Draw(spread, context, /*flags=*/0);
     }

@@ -124,7 +124,7 @@ public:
 
         IGraphicsPort* port = context.GetPort();
         port->SetRGBColor(kPaperColor);
-        port->FillRect(WindowToContentTransform(LXRect{GetBBox()}));
+        port->FillRect(GetShownContent());
         const StoryLines* lines = As<StoryLines>(this);
         for (int32 story = 0; story < lines->GetStoryCount(); ++story)
             DrawStory(port, lines, story);
@@ -137,7 +137,7 @@ private:
         const auto model = Instantiate<ITextModel>(lines->GetStoryRef(story));
         const Verdanta::TextRange& highlight = lines->GetHighlight();
         const bool isHighlighted = model && highlight.GetModel() == model && !highlight.GetRange().IsEmpty();
-        const LXRect shown = WindowToContentTransform(LXRect{GetBBox()});
+        const LXRect shown = GetShownContent();
 
         for (int32 line = 0;; ++line) {
             const LXRect bounds = lines->GetLineBounds(story, line);
