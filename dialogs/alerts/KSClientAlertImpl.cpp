@@ -21,7 +21,8 @@ struct BoxButton {
 /// In the order of the alert's labels.
 using BoxButtons = std::vector<BoxButton>;
 
-LXString Translated(LXString text)
+/// A text that is translated already is left as it is.
+LXString TranslatedOnce(LXString text)
 {
     if (!text.HasTranslated())
         text.Translate();
@@ -158,10 +159,10 @@ int16 KSClientAlertImpl::PlatformModalAlert(const LXString& message, const LXStr
 {
     defaultButton = ValidButton(defaultButton);
     if (!UI_NodeManager::Get(/*mayBeAbsent=*/true))
-        return StartupModalAlert(Translated(message), CAlert::kOKButton, CAlert::kFirstButton, icon);
+        return StartupModalAlert(TranslatedOnce(message), CAlert::kOKButton, CAlert::kFirstButton, icon);
 
-    const BoxButtons buttons = ButtonsFor(Translated(first), Translated(second), Translated(third));
-    const auto box = MakeBox(Translated(message), buttons, defaultButton, icon);
+    const BoxButtons buttons = ButtonsFor(TranslatedOnce(first), TranslatedOnce(second), TranslatedOnce(third));
+    const auto box = MakeBox(TranslatedOnce(message), buttons, defaultButton, icon);
     RunModally(*box);
     return AnswerOf(box->GetResponse(), buttons, defaultButton);
 }

@@ -87,12 +87,6 @@ void RememberFolderOf(const VDFile& file, ILastUsedFolders::Purpose purpose, con
         folders->SetFolder(purpose, GetClass(object), folder);
 }
 
-LXString Translated(LXString key)
-{
-    key.Translate();
-    return key;
-}
-
 LXString MessageAbout(LXString file, const char* key)
 {
     LXString message = Translated(key);

@@ -46,7 +46,6 @@ bool WithControls(IFileDialog* dialog, auto hook)
 LXString RecallFolder(ILastUsedFolders::Purpose purpose, const ILXUnknown* object);
 void RememberFolderOf(const VDFile& file, ILastUsedFolders::Purpose purpose, const ILXUnknown* object);
 
-LXString Translated(LXString key);
 /// The translated message, with the file's name or path, as it stands, in place of "^1".
 LXString MessageAbout(LXString file, const char* key);
 /// "*." and the extension.

@@ -107,6 +107,13 @@ private:
 
 extern const LXString kNullString;
 
+/// A copy of the text, its key replaced by its translation.
+inline LXString Translated(LXString text)
+{
+    text.Translate();
+    return text;
+}
+
 /// Puts the parameters in place of "^1" to "^4", in one pass: a parameter's own text is never searched.
 void ReplaceStringParameters(LXString* text, const LXString& first, const LXString& second = kNullString,
                              const LXString& third = kNullString, const LXString& fourth = kNullString);

@@ -8,12 +8,6 @@ constexpr const char* kIndirectionPrefix = "kIndirectionString";
 /// A key line's character and separator come before its text.
 constexpr int32 kKeyLineTextStart = 2;
 
-LXString Translated(LXString text)
-{
-    text.Translate();
-    return text;
-}
-
 /// Fills the line's "^1" from the value, and answers whether that made a line worth showing.
 bool ResolveHintIndirection(LXString& line, LXString& value)
 {
