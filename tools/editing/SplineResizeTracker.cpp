@@ -385,7 +385,8 @@ void SplineResizeTracker::ContinueDrag(const LXPoint& point, bool16 shift)
     NonMarkingRVXGraphicsContext context{fControlView};
     EraseSprite(&context, fSpriteMatrix);
     fDragged = true;
-    ApplyStep(QueryTransformCommand(), point, shift, isLive);
+    const auto command = QueryTransformCommand();
+    ApplyStep(command, point, shift, isLive);
     ShowSprite(&context, fSpriteMatrix);
 
     if (const InterfacePtr<IDynamicTrackerData> data{this})
