@@ -10,23 +10,13 @@ using namespace standin;
 
 namespace sample {
 
-namespace {
-
-bool HasPoint(IPathGeometry* item, const PointSelector& handle)
-{
-    return handle.path >= 0 && handle.path < item->GetPathCount() && handle.point >= 0 &&
-           handle.point < item->GetPointCount(handle.path);
-}
-
-} // namespace
-
 bool16 PointTracker::BeginTracking(IEvent* event)
 {
     const InterfacePtr<IResizeTrackerData> data{this};
     const UIDList* items = data ? data->GetItemList() : nullptr;
     const auto item = items && !items->empty() ? Instantiate<IPathGeometry>(items->GetRef(0)) : nullptr;
     const PointSelector handle = data ? data->GetHandleID() : PointSelector{};
-    if (!item || !HasPoint(item, handle))
+    if (!HasPoint(item, handle.path, handle.point))
         return false;
 
     ShowPathOf(item, handle);
