@@ -36,8 +36,8 @@ UIDList OutermostSelectedItems(const ITracker* asker, const ILayoutSelectionSuit
 }
 
 /// Where the next item to select lies in the stack of hits, bottom first: next below the nearest selected item,
-/// or backward next above it, going round at either end. The selection is not empty; when none of it is among
-/// the hits, forward finds nothing and backward the bottom hit.
+/// or backward next above it, going round at either end. The selection is not empty. When any of it is not
+/// among the hits, forward finds nothing; backward passes over those, or takes the bottom hit if all are.
 std::optional<int32> NextInStack(const UIDList& hits, const UIDList& selected, bool16 backward)
 {
     // The nearest selected item: the lowest in the stack forward, the highest backward.
