@@ -5,13 +5,16 @@
 
 namespace standin {
 
+/// The desktop's one screen, and what the host may use of it until a test says otherwise.
+inline constexpr RECT kScreenBounds{0, 0, 1920, 1200};
+
 /// What IScreenInfo answers beyond the desktop's one screen.
 struct Screens : HostState {
     LXReal pixelsPerInch = 96;
     /// Real pixels to a unit, for what is in no window.
     float scaleFactor = 1;
-    LXRect clientRect{0, 0, 1920, 1200};
-    RECT cascadeArea{0, 0, 1920, 1200};
+    LXRect clientRect{kScreenBounds};
+    RECT cascadeArea = kScreenBounds;
     RECT defaultWindowRect{0, 0, 800, 600};
 };
 

@@ -5,6 +5,7 @@
 #include "standin/graphics/Pixels.h"
 #include "standin/host/Bosses.h"
 #include "standin/host/Host.h"
+#include "standin/host/Screens.h"
 
 namespace standin {
 
@@ -30,7 +31,7 @@ public:
     /// Front first.
     std::vector<InterfacePtr<IWindow>> VisibleWindows() const;
 
-    RECT screen{0, 0, 1920, 1200};
+    RECT screen = kScreenBounds;
 
 private:
     std::vector<WeakPtr<IWindow>> fWindows;
