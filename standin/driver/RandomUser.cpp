@@ -156,7 +156,7 @@ void RandomUser::Supply()
 
 void RandomUser::EndLoop()
 {
-    if (fButtonIsDown || !fHeldKeys.empty())
+    if (fUser.IsButtonDown() || !fHeldKeys.empty())
         return fUser.Queue([this] { LetGo(); });
 
     ++fEndingTries;
@@ -180,8 +180,8 @@ void RandomUser::Act()
 
 void RandomUser::DoAnything()
 {
-    const std::span<const Chance> chances =
-        fButtonIsDown ? std::span<const Chance>{kChancesWhilePressed} : std::span<const Chance>{kChances};
+    const std::span<const Chance> chances = fUser.IsButtonDown() ? std::span<const Chance>{kChancesWhilePressed}
+                                                                 : std::span<const Chance>{kChances};
     switch (Pick(chances, Between(0, TotalWeight(chances) - 1))) {
     case Action::kClick: return Click();
     case Action::kMultiClick: return MultiClick();
@@ -190,7 +190,7 @@ void RandomUser::DoAnything()
     case Action::kSlowDrag: return SlowDrag();
     case Action::kDragHoldingKey: return DragHoldingKey();
     case Action::kPress: return Press();
-    case Action::kRelease: return fButtonIsDown ? Release() : DoAnything();
+    case Action::kRelease: return fUser.IsButtonDown() ? Release() : DoAnything();
     case Action::kHoldOrLetGoOfKey: return HoldOrLetGoOfKey();
     case Action::kMove: return Move();
     case Action::kWheel: return Wheel();
@@ -271,14 +271,12 @@ void RandomUser::Press()
     const Place place = AnyPlace();
     const Modifiers modifiers = AnyModifiers();
     fLast = "press at " + Describe(place.globalPoint) + Describe(modifiers);
-    fButtonIsDown = true;
     fUser.Press(place, modifiers);
 }
 
 void RandomUser::Release()
 {
     fLast = "release";
-    fButtonIsDown = false;
     fUser.Release();
 }
 
@@ -339,7 +337,7 @@ void RandomUser::Wait()
 void RandomUser::LetGo()
 {
     fLast = "letting go of the button and the keys";
-    if (std::exchange(fButtonIsDown, false))
+    if (fUser.IsButtonDown())
         fUser.Release();
     for (; !fHeldKeys.empty(); fHeldKeys.pop_back())
         fUser.KeyUp(fHeldKeys.back());

@@ -75,7 +75,6 @@ private:
     int64 fDone = 0;
     int64 fBudget = 0;
     int32 fEndingTries = 0;
-    bool fButtonIsDown = false;
     std::vector<VirtualKey> fHeldKeys;
     std::string fLast;
 };

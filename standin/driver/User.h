@@ -39,6 +39,8 @@ public:
     /// Presses and moves. Inside the loop of the drag that this starts, the step goes on, and ends the drag.
     void DragAnd(Place from, Place to, Step step);
     void Wheel(Place place, const LXPoint& notches, Modifiers modifiers = kNoModifiers);
+    /// From a press until the release, as far as the actions so far go.
+    bool IsButtonDown() const { return fButtonIsDown; }
 
     /// One stroke: down, the character if the key types one, and up.
     void Key(VirtualKey key, Modifiers modifiers = kNoModifiers);

@@ -50,11 +50,8 @@ void Describe(IControlView* view, const Widget& widget)
     if (!widget.enabled)
         view->Disable();
 
-    if (InterfacePtr<ITextControlData> data{view}; data && !widget.text.IsEmpty()) {
-        LXString text = widget.text;
-        text.Translate();
-        data->SetString(text, /*invalidate=*/false, /*notify=*/false);
-    }
+    if (InterfacePtr<ITextControlData> data{view}; data && !widget.text.IsEmpty())
+        data->SetString(Translated(widget.text), /*invalidate=*/false, /*notify=*/false);
     if (widget.setUp)
         widget.setUp(view);
 }
@@ -109,6 +106,12 @@ const LXString& TextOf(const ILXUnknown* widget)
 {
     const InterfacePtr<ITextControlData> data{widget};
     return data ? data->GetString() : kNullString;
+}
+
+LXString Translated(LXString text)
+{
+    text.Translate();
+    return text;
 }
 
 void InstallWidgets()

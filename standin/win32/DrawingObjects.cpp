@@ -29,9 +29,9 @@ RECT FromCairo(const cairo_rectangle_int_t& rect)
 }
 
 /// Adds as the processor does, without stopping at the ends.
-LONG Plus(LONG a, int64 b)
+LONG Plus(LONG coordinate, int64 offset)
 {
-    return static_cast<LONG>(a + b);
+    return static_cast<LONG>(coordinate + offset);
 }
 
 } // namespace

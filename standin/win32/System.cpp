@@ -1,6 +1,7 @@
 #include "standin/win32/System.h"
 
 #include "standin/host/Clock.h"
+#include "standin/win32/files/FileSystem.h"
 
 #include <algorithm>
 #include <dlfcn.h>
@@ -21,13 +22,6 @@ bool IsDefinedBy(void* handle, void* symbol)
 }
 
 } // namespace
-
-WideString ToWindowsPath(const std::filesystem::path& path)
-{
-    std::string text = "Z:" + std::filesystem::absolute(path).lexically_normal().string();
-    std::ranges::replace(text, '/', '\\');
-    return WideString{text};
-}
 
 LoadedModule::LoadedModule(const std::filesystem::path& file)
     : fHandle(dlopen(file.c_str(), RTLD_NOW)), fPath(ToWindowsPath(file))

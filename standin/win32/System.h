@@ -8,9 +8,6 @@
 
 namespace standin {
 
-/// The file system shows as drive Z:.
-WideString ToWindowsPath(const std::filesystem::path& path);
-
 /// The running program, which is the module that a null handle names.
 struct Process : HostState {
     WideString executable = "C:\\Program Files\\Verdanta\\Verdanta.exe";

@@ -19,12 +19,6 @@ namespace standin {
 
 namespace {
 
-LXString Shown(LXString text)
-{
-    text.Translate();
-    return text;
-}
-
 void AnnounceSelection(const ILXUnknown* dropDown)
 {
     const bool hasStrings = HasInterface(dropDown, IStringListControlData::kIID);
@@ -133,15 +127,16 @@ LXString StringList::GetString(int32 index) const
 
 int32 StringList::GetIndex(const LXString& text, bool16 skipDisabled) const
 {
-    return Find(0, skipDisabled, [&](const LXString& row) { return row == text || Shown(row) == text; });
+    return Find(0, skipDisabled, [&](const LXString& row) { return row == text || Translated(row) == text; });
 }
 
 int32 StringList::GetIndexStartingWith(const LXString& prefix, int32 from, bool16 skipDisabled) const
 {
     // By UTF-16 units, in which characters are typed.
     return Find(from, skipDisabled, [&](const LXString& row) {
-        return LXString{Shown(row).Units().substr(0, prefix.UTF16Length())}.IsEqual(prefix,
-                                                                                    /*caseSensitive=*/false);
+        return LXString{Translated(row).Units().substr(0, prefix.UTF16Length())}.IsEqual(
+            prefix,
+            /*caseSensitive=*/false);
     });
 }
 
@@ -186,7 +181,7 @@ void DropDownView::KS_Draw(Inkrig* canvas) const
     if (InterfacePtr<IStringListControlData> strings{controller}) {
         const InterfaceFontInfo& font = WidgetUtils::FontOf(this);
         canvas->DrawString(ink, {4, CenteredBaseLine(frame, font)},
-                           Shown(strings->GetString(controller->GetSelected())), font);
+                           Translated(strings->GetString(controller->GetSelected())), font);
     }
 }
 
@@ -199,7 +194,7 @@ void ChooseRow(const ILXUnknown* dropDown, int32 index)
 
     const InterfacePtr<IStringListControlData> strings{controller};
     if (InterfacePtr<ITextControlData> editBox{FindDescendant(strings, kCompoundEditWidgetID)})
-        editBox->SetString(Shown(strings->GetString(index)));
+        editBox->SetString(Translated(strings->GetString(index)));
     AnnounceSelection(controller);
 }
 

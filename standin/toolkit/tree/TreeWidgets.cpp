@@ -9,6 +9,7 @@
 #include "standin/host/Dispatcher.h"
 #include "standin/host/KeyFocusManager.h"
 #include "standin/toolkit/WidgetUtils.h"
+#include "standin/toolkit/Widgets.h"
 #include "standin/toolkit/tree/TreeViewMgr.h"
 
 using ksaui::inkrig::Inkrig;
@@ -130,10 +131,9 @@ LXReal StringWidthTracker::GetRowWidth() const
     return std::max(widest + kRowTextMargins, FindDescendant(this, kNodePanelWidgetID)->GetFrame().Width());
 }
 
-LXReal StringWidthTracker::WidthOf(LXString string) const
+LXReal StringWidthTracker::WidthOf(const LXString& string) const
 {
-    string.Translate();
-    return MeasureText(string, WidgetUtils::FontOf(this)).x;
+    return MeasureText(Translated(string), WidgetUtils::FontOf(this)).x;
 }
 
 void EditScheduler::Schedule(uint32 milliseconds)

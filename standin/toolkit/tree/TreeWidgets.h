@@ -85,7 +85,7 @@ public:
     LXReal GetRowWidth() const override;
 
 private:
-    LXReal WidthOf(LXString string) const;
+    LXReal WidthOf(const LXString& string) const;
 
     std::vector<LXReal> fWidths;
 };

@@ -64,6 +64,13 @@ struct ShellItemArray : ComObject<IShellItemArray> {
 
 } // namespace
 
+WideString ToWindowsPath(const std::filesystem::path& path)
+{
+    std::string text = "Z:" + std::filesystem::absolute(path).lexically_normal().string();
+    std::ranges::replace(text, '/', '\\');
+    return WideString{text};
+}
+
 std::filesystem::path ToNativePath(const WideString& windowsPath)
 {
     std::string text = windowsPath.ToUTF8();

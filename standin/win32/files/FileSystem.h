@@ -9,6 +9,8 @@
 
 namespace standin {
 
+/// The file system shows as drive Z:.
+WideString ToWindowsPath(const std::filesystem::path& path);
 /// Empty for a path that is not on drive Z:.
 std::filesystem::path ToNativePath(const WideString& windowsPath);
 

@@ -2,6 +2,7 @@
 #include "standin/graphics/GraphicsManager.h"
 #include "standin/host/Session.h"
 #include "standin/win32/System.h"
+#include "standin/win32/files/FileSystem.h"
 #include "tests/support/HostTest.h"
 
 namespace fs = std::filesystem;
