@@ -108,12 +108,6 @@ const LXString& TextOf(const ILXUnknown* widget)
     return data ? data->GetString() : kNullString;
 }
 
-LXString Translated(LXString text)
-{
-    text.Translate();
-    return text;
-}
-
 void InstallWidgets()
 {
     DefineBoss(kWidgetBoss).With<Subject>().With<WidgetParent>().With<HostedControl>();

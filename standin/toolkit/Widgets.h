@@ -41,9 +41,6 @@ POINT ScreenCenterOf(const IControlView* widget);
 void InvalidateWidget(const ILXUnknown* widget);
 /// Empty when the boss has no text.
 const LXString& TextOf(const ILXUnknown* widget);
-/// The text as the user reads it.
-LXString Translated(LXString text);
-
 void InstallWidgets();
 
 } // namespace standin
