@@ -38,37 +38,36 @@ constexpr auto kRegularAndLazy = ISubject::kRegularAndLazy;
 constexpr std::nullopt_t kPlain = std::nullopt;
 
 // The observer listens on every protocol on which its subjects may announce a change to what the view shows,
-// and handles only the session's text check itself; the rest is for its subclasses. Most of these protocols
-// are the host's own numbers, with no meaning that the observer relies on: a row says only where the subject
-// comes from and how the observer attaches to it.
+// and handles only the session's text check itself; the rest is for its subclasses. A row says where the
+// subject comes from and how the observer attaches to it.
 const Row kRows[] = {
     {Source::kStory, ITextModel::kIID, kRegular},
-    {Source::kStory, LXIID{0xA42D}, kRegular},
-    {Source::kStory, LXIID{0xBB23}, kRegular},
-    {Source::kStory, LXIID{0xBB22}, kRegular},
-    {Source::kStory, LXIID{0xA421}, kRegularAndLazy},
-    {Source::kStory, LXIID{0xA2A6}, kLazy},
-    {Source::kStory, LXIID{0xA2A7}, kLazy},
-    {Source::kStory, LXIID{0xA41D}, kLazy},
-    {Source::kStory, LXIID{0xB66E}, kRegular},
-    {Source::kStory, LXIID{0xB66F}, kRegular},
-    {Source::kSessionObject, LXIID{0xA41C}, kRegular, /*testedPlain=*/true},
-    {Source::kSessionObject, LXIID{0xA473}, kPlain},
-    {Source::kSessionObject, LXIID{0xA428}, kPlain},
+    {Source::kStory, kStoryProtocolA42D, kRegular},
+    {Source::kStory, kStoryProtocolBB23, kRegular},
+    {Source::kStory, kStoryProtocolBB22, kRegular},
+    {Source::kStory, kStoryProtocolA421, kRegularAndLazy},
+    {Source::kStory, kStoryProtocolA2A6, kLazy},
+    {Source::kStory, kStoryProtocolA2A7, kLazy},
+    {Source::kStory, kStoryProtocolA41D, kLazy},
+    {Source::kStory, kStoryProtocolB66E, kRegular},
+    {Source::kStory, kStoryProtocolB66F, kRegular},
+    {Source::kSessionObject, kSessionObjectProtocolA41C, kRegular, /*testedPlain=*/true},
+    {Source::kSessionObject, kSessionObjectProtocolA473, kPlain},
+    {Source::kSessionObject, kSessionObjectProtocolA428, kPlain},
     {Source::kSession, ISessionTextCheck::kIID, kPlain},
-    {Source::kSessionObject, LXIID{0x1330D}, kRegular},
-    {Source::kSessionObject, LXIID{0x18001}, kRegular, false, /*needsOwner=*/true},
-    {Source::kSessionObject, LXIID{0xA284}, kPlain, false, true},
-    {Source::kSessionObject, LXIID{0x244}, kRegular, false, true},
-    {Source::kWorkspace, LXIID{0x244}, kRegular, false, true},
+    {Source::kSessionObject, kSessionObjectProtocol1330D, kRegular},
+    {Source::kSessionObject, kSessionObjectProtocol18001, kRegular, false, /*needsOwner=*/true},
+    {Source::kSessionObject, kSessionObjectProtocolA284, kPlain, false, true},
+    {Source::kSessionObject, kSharedProtocol244, kRegular, false, true},
+    {Source::kWorkspace, kSharedProtocol244, kRegular, false, true},
     // Styles of the ordinary kind that the workspace has added, removed or changed.
     {Source::kWorkspace, kOrdinaryStyleKindIID, kPlain, false, true},
-    {Source::kWorkspace, LXIID{0x13510}, kRegular, true, true},
-    {Source::kOwner, LXIID{0x13526}, kRegular, true, true},
-    {Source::kOwner, LXIID{0xA422}, kRegular, false, true},
-    {Source::kDocObject, LXIID{0xBF07}, kRegular, true, true},
-    {Source::kWorkspace, LXIID{0xBF0C}, kRegular, false, true},
-    {Source::kOwnBoss, LXIID{0xA292}, kRegular},
+    {Source::kWorkspace, kWorkspaceProtocol13510, kRegular, true, true},
+    {Source::kOwner, kOwningObjectProtocol13526, kRegular, true, true},
+    {Source::kOwner, kOwningObjectProtocolA422, kRegular, false, true},
+    {Source::kDocObject, kDocObjectProtocol, kRegular, true, true},
+    {Source::kWorkspace, kWorkspaceProtocolBF0C, kRegular, false, true},
+    {Source::kOwnBoss, kWritingWidgetProtocol, kRegular},
 };
 
 bool16 IsAttached(const ISubject* subject, const Row& row, const IObserver* observer)

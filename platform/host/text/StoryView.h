@@ -16,6 +16,35 @@ inline constexpr LXIID kToolClickMarkerIID{0xBB19};
 /// The ID under which a story view's boss carries the observer that follows the highlight of its selection.
 inline constexpr LXIID kHiliteObserverIID{0x1D03A};
 
+// The host's protocols on which a story view's observer listens for what may change the view, beyond the text
+// model, the session's text check and the workspace's ordinary styles. The host gives most of them no meaning
+// that the observer relies on, so they are named by the subject that announces them and by their number.
+inline constexpr LXIID kStoryProtocolA42D{0xA42D};
+inline constexpr LXIID kStoryProtocolBB23{0xBB23};
+inline constexpr LXIID kStoryProtocolBB22{0xBB22};
+inline constexpr LXIID kStoryProtocolA421{0xA421};
+inline constexpr LXIID kStoryProtocolA2A6{0xA2A6};
+inline constexpr LXIID kStoryProtocolA2A7{0xA2A7};
+inline constexpr LXIID kStoryProtocolA41D{0xA41D};
+inline constexpr LXIID kStoryProtocolB66E{0xB66E};
+inline constexpr LXIID kStoryProtocolB66F{0xB66F};
+inline constexpr LXIID kSessionObjectProtocolA41C{0xA41C};
+inline constexpr LXIID kSessionObjectProtocolA473{0xA473};
+inline constexpr LXIID kSessionObjectProtocolA428{0xA428};
+inline constexpr LXIID kSessionObjectProtocol1330D{0x1330D};
+inline constexpr LXIID kSessionObjectProtocol18001{0x18001};
+inline constexpr LXIID kSessionObjectProtocolA284{0xA284};
+/// Announced by both the session's object and the workspace; the same number as IScrapReset's.
+inline constexpr LXIID kSharedProtocol244{0x244};
+inline constexpr LXIID kWorkspaceProtocol13510{0x13510};
+inline constexpr LXIID kWorkspaceProtocolBF0C{0xBF0C};
+inline constexpr LXIID kOwningObjectProtocol13526{0x13526};
+inline constexpr LXIID kOwningObjectProtocolA422{0xA422};
+/// Announced by the observed object of a document's database.
+inline constexpr LXIID kDocObjectProtocol{0xBF07};
+/// Announced by a story view's own boss.
+inline constexpr LXIID kWritingWidgetProtocol{0xA292};
+
 // The further interfaces of a story text view's boss, beside its ITextLines.
 
 /// The story that the widget was made to show.
