@@ -41,6 +41,7 @@ POINT ScreenCenterOf(const IControlView* widget);
 void InvalidateWidget(const ILXUnknown* widget);
 /// Empty when the boss has no text.
 const LXString& TextOf(const ILXUnknown* widget);
+
 void InstallWidgets();
 
 } // namespace standin

@@ -9,7 +9,6 @@
 #include "standin/host/Dispatcher.h"
 #include "standin/host/KeyFocusManager.h"
 #include "standin/toolkit/WidgetUtils.h"
-#include "standin/toolkit/Widgets.h"
 #include "standin/toolkit/tree/TreeViewMgr.h"
 
 using ksaui::inkrig::Inkrig;
