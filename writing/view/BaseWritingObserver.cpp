@@ -1,6 +1,7 @@
 #include "writing/view/BaseWritingObserver.h"
 
 #include "platform/host/Document.h"
+#include "platform/host/Scrap.h"
 #include "platform/host/Session.h"
 #include "platform/host/TextLines.h"
 #include "platform/host/styles/StyleTables.h"
@@ -58,8 +59,9 @@ const Row kRows[] = {
     {Source::kSessionObject, kSessionObjectProtocol1330D, kRegular},
     {Source::kSessionObject, kSessionObjectProtocol18001, kRegular, false, /*needsOwner=*/true},
     {Source::kSessionObject, kSessionObjectProtocolA284, kPlain, false, true},
-    {Source::kSessionObject, kSharedProtocol244, kRegular, false, true},
-    {Source::kWorkspace, kSharedProtocol244, kRegular, false, true},
+    // The scrap reset's protocol, on both the session's object and the workspace.
+    {Source::kSessionObject, IScrapReset::kIID, kRegular, false, true},
+    {Source::kWorkspace, IScrapReset::kIID, kRegular, false, true},
     // Styles of the ordinary kind that the workspace has added, removed or changed.
     {Source::kWorkspace, kOrdinaryStyleKindIID, kPlain, false, true},
     {Source::kWorkspace, kWorkspaceProtocol13510, kRegular, true, true},

@@ -17,8 +17,9 @@ inline constexpr LXIID kToolClickMarkerIID{0xBB19};
 inline constexpr LXIID kHiliteObserverIID{0x1D03A};
 
 // The host's protocols on which a story view's observer listens for what may change the view, beyond the text
-// model, the session's text check and the workspace's ordinary styles. The host gives most of them no meaning
-// that the observer relies on, so they are named by the subject that announces them and by their number.
+// model, the session's text check, the scrap's reset and the workspace's ordinary styles. The host gives most
+// of them no meaning that the observer relies on, so they are named by the subject that announces them and by
+// their number.
 inline constexpr LXIID kStoryProtocolA42D{0xA42D};
 inline constexpr LXIID kStoryProtocolBB23{0xBB23};
 inline constexpr LXIID kStoryProtocolBB22{0xBB22};
@@ -34,8 +35,6 @@ inline constexpr LXIID kSessionObjectProtocolA428{0xA428};
 inline constexpr LXIID kSessionObjectProtocol1330D{0x1330D};
 inline constexpr LXIID kSessionObjectProtocol18001{0x18001};
 inline constexpr LXIID kSessionObjectProtocolA284{0xA284};
-/// Announced by both the session's object and the workspace; the same number as IScrapReset's.
-inline constexpr LXIID kSharedProtocol244{0x244};
 inline constexpr LXIID kWorkspaceProtocol13510{0x13510};
 inline constexpr LXIID kWorkspaceProtocolBF0C{0xBF0C};
 inline constexpr LXIID kOwningObjectProtocol13526{0x13526};
