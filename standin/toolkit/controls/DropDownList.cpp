@@ -134,9 +134,8 @@ int32 StringList::GetIndexStartingWith(const LXString& prefix, int32 from, bool1
 {
     // By UTF-16 units, in which characters are typed.
     return Find(from, skipDisabled, [&](const LXString& row) {
-        return LXString{Translated(row).Units().substr(0, prefix.UTF16Length())}.IsEqual(
-            prefix,
-            /*caseSensitive=*/false);
+        const LXString start{Translated(row).Units().substr(0, prefix.UTF16Length())};
+        return start.IsEqual(prefix, /*caseSensitive=*/false);
     });
 }
 
