@@ -36,8 +36,9 @@ UIDList OutermostSelectedItems(const ITracker* asker, const ILayoutSelectionSuit
 }
 
 /// Where the next item to select lies in the stack of hits, bottom first: next below the nearest selected item,
-/// or backward next above it, going round at either end. The selection is not empty. When any of it is not
-/// among the hits, forward finds nothing; backward passes over those, or takes the bottom hit if all are.
+/// or backward next above it, going round at either end. When any of the selection is not among the hits,
+/// forward finds nothing; backward passes over those, or takes the bottom hit if all are. Nothing is found when
+/// nothing is left selected.
 std::optional<int32> NextInStack(const UIDList& hits, const UIDList& selected, bool16 backward)
 {
     // The nearest selected item: the lowest in the stack forward, the highest backward.
@@ -46,6 +47,8 @@ std::optional<int32> NextInStack(const UIDList& hits, const UIDList& selected, b
         const int32 found = hits.Location(selected[i]);
         index = !index ? found : backward ? std::max(*index, found) : std::min(*index, found);
     }
+    if (!index)
+        return std::nullopt;
 
     const int32 count = hits.Length();
     if (!backward && *index > 0)

@@ -1,4 +1,5 @@
 #include "sample/editing/SelectionTracker.h"
+#include "platform/host/layout/ItemUtils.h"
 #include "platform/host/selection/SelectionUtils.h"
 #include "platform/host/tracking/Tools.h"
 #include "sample/tools/Tools.h"
@@ -150,6 +151,29 @@ TEST_F(SelectionTrackerTest, SelectThroughStepsDownTheStackAndWrapsToTheTop)
     user.Click(At(160, 160), kCommandModifier);
     EXPECT_THAT(layout.Selected(), ElementsAre(GetUID(top)))
         << "a selection elsewhere has no next: the press moves the top item";
+    ExpectNothingLeftOfTheDrag();
+}
+
+/// Stands each selected item in for nothing, as a host may when none of them can be stepped through.
+struct DroppingModelUtils : CLXUnknown<IItemModelUtils> {
+    using CLXUnknown::CLXUnknown;
+    void NotifyChange(IDataBase*, ClassID, LXIID, void*, void*) override {}
+    PortPoints GetPortPoints(const ILXUnknown*) const override { return {}; }
+    void AdjustItemList(UIDList& items) const override { items.clear(); }
+};
+
+TEST_F(SelectionTrackerTest, SelectThroughWithNothingLeftSelectedMovesTheItemPressed)
+{
+    RegisterMoveTracker();
+    AddFrame(layout.layer, {100, 100, 200, 200});
+    const Node* top = AddFrame(layout.layer, {140, 140, 240, 240});
+    layout.Select({top});
+    Put<DroppingModelUtils>(UtilsBoss::QueryUtils<IItemModelUtils>());
+
+    user.Click(At(160, 160), kCommandModifier);
+    EXPECT_THAT(layout.Selected(), ElementsAre(GetUID(top)));
+    ASSERT_EQ(moves.size(), 1u);
+    EXPECT_THAT(moves[0], ElementsAre(GetUID(top)));
     ExpectNothingLeftOfTheDrag();
 }
 
