@@ -7,18 +7,10 @@ using namespace sample;
 
 namespace {
 
-LXString NameOfItem(int32 index)
+IControlView* ShowFilledList(int32 itemCount)
 {
-    return LXString{"Item " + std::to_string(index)};
-}
-
-IControlView* ShowList(int32 itemCount)
-{
-    IControlView* list = ShowInWindow(Tree(kStringListBoxBoss, kUnnamedWidgetID, {0, 0, 200, 100}));
-    R8Vector<LXString> items;
-    for (int32 i = 0; i < itemCount; ++i)
-        items.push_back(NameOfItem(i));
-    Peek<IStringListBoxControlData>(list)->Add(items);
+    IControlView* list = ShowList();
+    AddNumberedItems(Peek<IStringListBoxControlData>(list), itemCount);
     list->ForceRedraw();
     return list;
 }
@@ -31,7 +23,7 @@ void ListArrowKey(benchmark::State& state)
     RunningHost host;
     standin::User user;
     const auto itemCount = static_cast<int32>(state.range(0));
-    const InterfacePtr<IListBoxController> list{ShowList(itemCount)};
+    const InterfacePtr<IListBoxController> list{ShowFilledList(itemCount)};
     user.Click(list);
 
     int32 step = 0;
@@ -48,8 +40,8 @@ void ListTypeAhead(benchmark::State& state)
 {
     RunningHost host;
     const auto itemCount = static_cast<int32>(state.range(0));
-    const InterfacePtr<IListBoxController> list{ShowList(itemCount)};
-    const LXString sought = NameOfItem(itemCount - 1);
+    const InterfacePtr<IListBoxController> list{ShowFilledList(itemCount)};
+    const LXString sought = NumberedItem(itemCount - 1);
 
     for (auto _ : state)
         benchmark::DoNotOptimize(list->Search(sought));

@@ -154,4 +154,22 @@ Widget Tree(ClassID boss, WidgetID id, const LXRect& frame, TreeOptions options)
     return tree;
 }
 
+IControlView* ShowList(TreeOptions options, ClassID boss)
+{
+    return ShowInWindow(Tree(boss, kUnnamedWidgetID, {0, 0, 200, 100}, options));
+}
+
+LXString NumberedItem(int32 index)
+{
+    return LXString{"Item " + std::to_string(index)};
+}
+
+void AddNumberedItems(IStringListBoxControlData* list, int32 count)
+{
+    R8Vector<LXString> items;
+    for (int32 i = 0; i < count; ++i)
+        items.push_back(NumberedItem(i));
+    list->Add(items);
+}
+
 } // namespace sample

@@ -32,4 +32,11 @@ struct TreeOptions {
 /// A tree view, or with a list box's boss a list box, with its node panel and scroll bars.
 Widget Tree(ClassID boss, WidgetID id, const LXRect& frame, TreeOptions options = {});
 
+/// A string list box, or a list box of that boss, 200 wide and 100 high, shown in a window.
+IControlView* ShowList(TreeOptions options = {}, ClassID boss = kStringListBoxBoss);
+/// "Item 0", "Item 1" and so on: the string of the item at that index of a list that AddNumberedItems fills.
+LXString NumberedItem(int32 index);
+/// Appends that many numbered items to the list.
+void AddNumberedItems(IStringListBoxControlData* list, int32 count);
+
 } // namespace sample

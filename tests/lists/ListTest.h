@@ -9,7 +9,7 @@ class ListTest : public HostTest {
 protected:
     void Show(TreeOptions options = {}, ClassID boss = kStringListBoxBoss)
     {
-        list = ShowInWindow(Tree(boss, kUnnamedWidgetID, {0, 0, 200, 100}, options));
+        list = ShowList(options, boss);
         data = As<IStringListBoxControlData>(list);
         controller = Peek<IListBoxController>(list);
         tree = Peek<ITreeViewMgr>(list);
@@ -18,10 +18,7 @@ protected:
     /// Appends "Item 0", "Item 1" and so on.
     void Fill(int32 count)
     {
-        R8Vector<LXString> items;
-        for (int32 i = 0; i < count; ++i)
-            items.emplace_back("Item " + std::to_string(i));
-        data->Add(items);
+        AddNumberedItems(data, count);
         user.Idle();
     }
 
