@@ -7,8 +7,6 @@
 /// The widgets behind the palette library's calls. They keep what they are given, and lay nothing out.
 namespace standin::zep {
 
-inline constexpr float kLargestSide = 32767;
-
 struct Widget : NativeWindow {
     explicit Widget(PaletteRefType type) : type(type) {}
 
@@ -66,15 +64,15 @@ struct Toolbar : WidgetOf<kToolbarPaletteType> {
 struct Palette : WidgetOf<kTabPanelContainerPaletteType> {
     ZEPSize minimumSize;
     ZEPSize constrainedSize;
-    ZEPSize maximumSize{kLargestSide, kLargestSide};
+    ZEPSize maximumSize{kLargestWindowSide, kLargestWindowSide};
     bool isMinimized = false;
 };
 
 struct Document : WidgetOf<kDocumentPaletteType> {
     ZEPSize unconstrainedSize;
     ZEPSize constrainedSize;
-    ZEPRange widthRange{0, kLargestSide};
-    ZEPRange heightRange{0, kLargestSide};
+    ZEPRange widthRange{0, kLargestWindowSide};
+    ZEPRange heightRange{0, kLargestWindowSide};
     /// Each of them makes the library lay the window out again.
     int32 heightRangeChanges = 0;
     bool isModified = false;

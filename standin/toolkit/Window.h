@@ -6,6 +6,7 @@
 #include "platform/toolkit/OSWindow.h"
 #include "platform/win32/Regions.h"
 #include "standin/graphics/Pixels.h"
+#include "standin/win32/WindowTable.h"
 
 #include <array>
 
@@ -109,7 +110,7 @@ private:
 
     LXString fTitle;
     POINT fPosition{100, 100};
-    std::array<int32, 4> fLimits{0, 32767, 0, 32767};
+    std::array<int32, 4> fLimits{0, kLargestWindowSide, 0, kLargestWindowSide};
     uint32 fPolicy = 0;
     HWND fSysWindow = nullptr;
     VisibleState fVisibleState = kHidden;

@@ -10,6 +10,9 @@
 
 namespace standin {
 
+/// The largest width or height that the system gives a window.
+inline constexpr int32 kLargestWindowSide = 32767;
+
 /// What the system knows of one window. The widgets of the palette library derive from it.
 struct NativeWindow {
     virtual ~NativeWindow() = default;
