@@ -1,10 +1,8 @@
 #include "standin/graphics/Port.h"
+#include "tests/support/Colors.h"
 #include "tests/support/HostTest.h"
 
 namespace {
-
-constexpr RGB kWhite = 0xFFFFFF;
-constexpr RGB kRed = 0xFF0000;
 
 class PixelPort : public HostTest {
 protected:

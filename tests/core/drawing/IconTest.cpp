@@ -3,13 +3,12 @@
 #include "standin/graphics/Port.h"
 #include "standin/graphics/Theme.h"
 #include "standin/host/Resources.h"
+#include "tests/support/Colors.h"
 #include "tests/support/HostTest.h"
 
 namespace {
 
 constexpr LXRsrcID kIcon{100, kSamplePlugIn};
-constexpr RGB kWhite = 0xFFFFFF;
-constexpr RGB kRed = 0xFF0000;
 const R8Vector<LXReal> kRedInk{1, 0, 0};
 
 /// A white square with a block in it, both in pixels.
@@ -61,7 +60,7 @@ TEST_F(Icons, APictureHasTheSameSizeAtEveryScale)
         return sheet.At(8, 8);
     };
     EXPECT_THAT((std::array{colorAt(2), colorAt(1.5), colorAt(1.25), colorAt(1)}),
-                ElementsAre(0, 0x0000FF, 0, 0));
+                ElementsAre(kBlack, kBlue, kBlack, kBlack));
 
     AddPicture(kIcon.id + 6000, 32, {0, 0, 32, 32}, {1, 0, 0});
     EXPECT_EQ(colorAt(2), kRed);

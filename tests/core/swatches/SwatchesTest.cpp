@@ -16,15 +16,14 @@
 #include "standin/toolkit/Window.h"
 #include "standin/toolkit/controls/DropDownList.h"
 #include "tests/core/selection/SelectionTest.h"
+#include "tests/support/Colors.h"
 
 namespace {
-
-constexpr RealRVXColor kRed{1, 0, 0};
 
 struct SwatchTest : HostTest, DocumentSelection {
     IDataBase* dataBase = GetDataBase(document);
     SwatchList& swatches = SwatchesOf(dataBase);
-    UIDRef a = swatches.Add("A", kRed);
+    UIDRef a = swatches.Add("A", FromRGB(kRed));
     UIDRef b = swatches.Add("B");
     CommandProcessor& commands = The<CommandProcessor>();
 };
@@ -56,9 +55,10 @@ struct ColorList : SwatchTest {
 TEST_F(ColorList, ListsGroupsAndMakesASwatchForCustom)
 {
     const UIDRef warm = swatches.AddGroup("Warm");
-    const UIDRef c = swatches.Add("C", kRed, warm);
-    Peek<IUIDListData>(list)->Set(UIDList{
-        dataBase, {swatches.Add("D", kRed, warm).uid, swatches.Add("E", kRed, swatches.AddGroup("Cold")).uid}});
+    const UIDRef c = swatches.Add("C", FromRGB(kRed), warm);
+    Peek<IUIDListData>(list)->Set(UIDList{dataBase,
+                                          {swatches.Add("D", FromRGB(kRed), warm).uid,
+                                           swatches.Add("E", FromRGB(kRed), swatches.AddGroup("Cold")).uid}});
     EXPECT_FALSE(list->IsSetup(UIDRef::gNull));
     Fill(c.uid);
     EXPECT_EQ(Rows(), "A B -Warm *C Custom... ");
@@ -92,8 +92,8 @@ TEST_F(ColorList, HasSpecialRows)
     Fill(a.uid);
     list->AddIgnore();
     list->AddIgnore();
-    list->AddUnnamed(swatches.Add("", kRed));
-    list->Select(swatches.Add("", kRed).uid);
+    list->AddUnnamed(swatches.Add("", FromRGB(kRed)));
+    list->Select(swatches.Add("", FromRGB(kRed)).uid);
     EXPECT_EQ(Rows(), "A B Custom... (Ignore) *[Unnamed Color] ") << "unnamed colours match by value";
     list->Select(kIgnoreSwatchUID);
     EXPECT_EQ(list->GetSelection(), kIgnoreSwatchUID);
@@ -126,7 +126,7 @@ TEST_F(ColorList, ShowsTheSelectionInTheAssociatedWidget)
     Fill(a.uid);
     EXPECT_EQ(Peek<IIntegerData>(list)->Get(), 0);
     EXPECT_EQ(Peek<IUIDData>(chip)->Get(), a);
-    EXPECT_EQ(ShownColorOf(Peek<IColorData>(chip)), kRed);
+    EXPECT_EQ(ShownColorOf(Peek<IColorData>(chip)), FromRGB(kRed));
 
     Fill(kInvalidUID);
     EXPECT_EQ(Peek<IIntegerData>(list)->Get(), kNotFound);
@@ -212,7 +212,7 @@ TEST_F(SwatchListBox, ReportsBlocksAsClearedOnlyWhenTheyWere)
                                                     kListSelectionChangedMsg);
     };
     user.Click(Row(0));
-    const UIDRef gradient = swatches.Add("Dusk", kRed, {}, kGradientSwatchBoss);
+    const UIDRef gradient = swatches.Add("Dusk", FromRGB(kRed), {}, kGradientSwatchBoss);
     EXPECT_FALSE(clears(a));
     EXPECT_TRUE(clears(gradient));
 
@@ -229,7 +229,7 @@ TEST_F(SwatchListBox, RowShowsChipAndSelection)
 {
     user.Click(Row(0));
     user.Idle();
-    EXPECT_EQ(PixelAt(list, {10, 8}), ToRGB(kRed));
+    EXPECT_EQ(PixelAt(list, {10, 8}), kRed);
     EXPECT_EQ(PixelAt(list, {80, 8}), ToRGB(ColorOf(kHiliteFillColor)));
     EXPECT_NE(PixelAt(list, {80, 25}), PixelAt(list, {80, 8}));
 }

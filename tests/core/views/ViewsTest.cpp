@@ -12,11 +12,10 @@
 #include "standin/host/Session.h"
 #include "standin/toolkit/ControlViews.h"
 #include "standin/toolkit/Window.h"
+#include "tests/support/Colors.h"
 #include "tests/support/HostTest.h"
 
 namespace {
-
-constexpr RGB kBlack = 0x000000;
 
 struct Views : HostTest {
     static Pixels Picture(IControlView* view, LXReal scale = 1)
@@ -40,7 +39,7 @@ struct Views : HostTest {
 TEST_F(Views, ALinkIsUnderlinedInTheColourOfTheTheme)
 {
     const auto link = Build({kLinkBoss, kUnnamedWidgetID, {0, 0, 100, 20}, "A link"});
-    EXPECT_GT(Histogram(Picture(link))[0x0000FF], 25);
+    EXPECT_GT(Histogram(Picture(link))[kBlue], 25);
 
     Peek<IStaticTextAttributes>(link)->SetUnderlined(false);
     Read(link, IControlView::kIID, Write(link, IControlView::kIID));

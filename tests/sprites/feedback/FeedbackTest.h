@@ -3,16 +3,12 @@
 #include "sample/layout/DragFeedback.h"
 #include "standin/host/layout/Offscreens.h"
 #include "standin/toolkit/Window.h"
+#include "tests/support/Colors.h"
 #include "tests/support/HostTest.h"
 
 /// A white page that fills the front view, and a frame on a red layer.
 class FeedbackTest : public HostTest {
 protected:
-    static constexpr RGB kRed = 0xFF0000;
-    static constexpr RGB kGreen = 0x00FF00;
-    static constexpr RGB kBlue = 0x0000FF;
-    static constexpr RGB kWhite = 0xFFFFFF;
-
     FeedbackTest() { user.Idle(); }
 
     RGB At(LXReal x, LXReal y) const { return PixelAt(layout.view, {x, y}); }

@@ -277,7 +277,6 @@ TEST_F(Sprite, ARotationShowsItsCenterAndItsArmUntilItIsHidden)
     struct Rotation : CRotateSprite {
         explicit Rotation(ILXUnknown* boss) : CRotateSprite(boss) { fAnchorPoint = {200, 200}; }
     };
-    constexpr RGB kBlack = 0;
     constexpr RECT kBelowFrame{0, 350, 800, 600};
     layout.Zoom(2);
     user.Idle();

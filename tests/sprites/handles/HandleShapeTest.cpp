@@ -3,6 +3,7 @@
 #include "sample/layout/Shapes.h"
 #include "tests/sprites/SelfAdorned.h"
 #include "tests/sprites/handles/HandleTest.h"
+#include "tests/support/Colors.h"
 #include "windows/panorama/PanoramaUtils.h"
 
 namespace {
@@ -186,7 +187,6 @@ TEST_F(BoxHandles, ThePortsOfATextFrameAreHitAndGiveThePortTracker)
 
 TEST_F(BoxHandles, ThePortsShowTheirState)
 {
-    constexpr RGB kRed = 0xFF0000;
     const Node* text = AddTextFrame(layout.layer, kBox);
     const struct {
         int32 state;

@@ -5,6 +5,7 @@
 #include "standin/host/Holder.h"
 #include "standin/host/layout/ItemUtils.h"
 #include "standin/toolkit/Window.h"
+#include "tests/support/Colors.h"
 #include "tests/support/HostTest.h"
 #include "tools/tracking/CTracker.h"
 
@@ -20,7 +21,7 @@ protected:
     HandleTest() { The<Tracking>().trackers.clear(); }
 
     const RGB kInk = ToRGB(kLayerBlue);
-    static constexpr RGB kPaper = 0xFFFFFF;
+    static constexpr RGB kPaper = kWhite;
 
     /// The pixel that lies so far from a point of the pasteboard, after a repaint.
     RGB Pixel(const LXPoint& point, const LXPoint& offset = {})
