@@ -77,8 +77,7 @@ void LayoutUtils::DrawPasteboard(IGraphicsContext* context, IDocument*, const LX
                                  const UIDList&) const
 {
     const SavedPortState saved{context->GetPort()};
-    context->GetPort()->SetRGBColor(kPasteboardColor);
-    context->GetPort()->FillRect(area);
+    FillPasteboard(context->GetPort(), area);
 }
 
 void LayoutUtils::CollectFramesToRefresh(const IControlView* view, int32, UIDList& frames) const

@@ -54,8 +54,7 @@ public:
 private:
     void DrawContent(IGraphicsContext* context) const
     {
-        context->GetPort()->SetRGBColor(kPasteboardColor);
-        context->GetPort()->FillRect(GetShownContent());
+        FillPasteboard(context->GetPort(), GetShownContent());
         for (const Node* spread : SpreadsIn(this))
             Peek<IDrawMgr>(context->GetPort())->Draw(spread, context, /*flags=*/0);
     }
@@ -191,6 +190,12 @@ struct PageItemHitTest : CLXUnknown<IPageItemHitTest> {
 };
 
 } // namespace
+
+void FillPasteboard(IGraphicsPort* port, const LXRect& area)
+{
+    port->SetRGBColor(kPasteboardColor);
+    port->FillRect(area);
+}
 
 UID LayoutData::GetCurrentLayerUID() const
 {

@@ -12,6 +12,9 @@ inline constexpr ClassID kHitTestBoss = ClassID::Named("HitTestBoss");
 
 inline constexpr RealRVXColor kPasteboardColor{0.8, 0.8, 0.8};
 
+/// Paints an area of the pasteboard in its colour, and leaves that colour set.
+void FillPasteboard(IGraphicsPort* port, const LXRect& area);
+
 struct LayoutData : CLXUnknown<ILayoutData> {
     using CLXUnknown::CLXUnknown;
 
