@@ -77,6 +77,9 @@ public:
     /// Whether a line one unit wide is sharp only when it runs through the middles of device units.
     virtual bool16 StrokesOnHalfPixels() const = 0;
 
+    // Drawing modes: how the edges of shapes are drawn.
+    /// The port's own way, which it starts with.
+    static constexpr int32 kDefaultEdges = 0;
     static constexpr int32 kSmoothEdges = 2;
     /// Sets how the edges of shapes are drawn, and answers the mode before.
     virtual int32 ExchangeDrawingMode(int32 mode) = 0;

@@ -83,7 +83,7 @@ public:
 private:
     Port* fPort;
     Port::State& fState;
-    int32 fDrawingMode = 0;
+    int32 fDrawingMode = kDefaultEdges;
 };
 
 /// Its port has no pixels, so whatever is drawn there costs nothing and shows nowhere.

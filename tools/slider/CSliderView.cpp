@@ -71,7 +71,8 @@ void CSliderView::DrawThumb(IGraphicsPort* port, HRGN, IInterfaceColors* colors,
 
     const SavedPortState saved{port};
     const InterfacePtr<IPortExtension> crisp{StrokesOnHalfPixels(port) ? port : nullptr};
-    const int32 oldMode = crisp ? crisp->ExchangeDrawingMode(IPortExtension::kSmoothEdges) : 0;
+    const int32 oldMode =
+        crisp ? crisp->ExchangeDrawingMode(IPortExtension::kSmoothEdges) : IPortExtension::kDefaultEdges;
     LayoutThumbPath(port, position, bar);
 
     const auto themed = ks_utils::GetKestrinThemeColorAsRealRVX(Get_UI_Node(), kSliderThumbThemeColor);
