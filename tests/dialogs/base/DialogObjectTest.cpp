@@ -16,11 +16,15 @@ namespace {
 struct DialogObject : DialogTest {
     LXPoint Corner() const { return LXRect{Window()->GetFrameBBox()}.LeftTop(); }
 
-    /// What a closed, modal "Margins" writes once it has run.
+    /// What a closed, modal "Margins" writes once it has run: it knows that it has no preview button, and
+    /// remembers where it was.
     static Bytes Stored(const LXPoint& position)
     {
-        return BytesOf(int16{1}, bool16{false}, bool16{false}, int16{2}, kDefaultDialogPanelID, int16{3},
-                       int16{1}, kOKButtonWidgetID, kCancelButtonWidgetID, position.x, position.y);
+        return BytesOf(int16{IDialog::kMovableModal}, /*isOpen=*/bool16{false},
+                       /*bufferCommands=*/bool16{false},
+                       /*previewButtonState=*/int16{2}, kDefaultDialogPanelID, int16{IDialog::kRemembered},
+                       int16{IDialog::kFocusFirstWidget}, kOKButtonWidgetID, kCancelButtonWidgetID, position.x,
+                       position.y);
     }
 
     /// Of a window 300 by 152.

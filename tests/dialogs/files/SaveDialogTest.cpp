@@ -1,3 +1,4 @@
+#include "platform/host/Edition.h"
 #include "tests/dialogs/files/FileDialogTest.h"
 
 namespace {
@@ -102,7 +103,7 @@ TEST_F(SaveDialog, AnswersTheTypeOfEachRun)
 
 TEST_F(SaveDialog, TakesItsDefaultExtensionFromTheEdition)
 {
-    for (const auto& [features, extension] : {std::pair{0x0100, "vddc"}, {0x0200, "vdst"}}) {
+    for (const auto& [features, extension] : {std::pair{kMainFamily, "vddc"}, {kCompanionFamily, "vdst"}}) {
         The<Resources>().locale = LXLocaleId(features, LXLocaleId::kEnglish);
         InDialog([&](FileDialog& shown) { EXPECT_EQ(shown.defaultExtension, extension); });
         dialog->DoDialog(nullptr, &result);

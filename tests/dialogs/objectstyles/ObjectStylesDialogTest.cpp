@@ -1,4 +1,5 @@
 #include "dialogs/objectstyles/ObjStylesSelDialogNodeID.h"
+#include "platform/host/Edition.h"
 #include "platform/toolkit/tree/TreeView.h"
 #include "sample/dialogs/SelectableDialogs.h"
 #include "standin/host/ActiveContext.h"
@@ -317,7 +318,7 @@ TEST_F(ObjectStylesDialog, LoadingAsksForTheViewsThatTheLanguageNeeds)
         {3, {kDropShadowStylePanel, kBevelStylePanel}},
     };
     for (const auto& [language, panels] : cases) {
-        The<Resources>().locale = {0x100, language};
+        The<Resources>().locale = {kMainFamily, language};
         switcher->LoadDialogPanels();
         EXPECT_EQ(std::exchange(asked, {}), panels) << language;
     }

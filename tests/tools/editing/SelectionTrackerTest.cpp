@@ -1,4 +1,5 @@
 #include "sample/editing/SelectionTracker.h"
+#include "platform/host/Edition.h"
 #include "platform/host/layout/ItemUtils.h"
 #include "platform/host/selection/SelectionUtils.h"
 #include "platform/host/tracking/Tools.h"
@@ -184,7 +185,7 @@ namespace {
 TEST_F(SelectionTrackerTest, InTwoLocalesAPressOnlyClearsTheSelection)
 {
     const Node* frame = AddFrame(layout.layer, {100, 100, 200, 150});
-    for (const uint16 featureSet : {0xFF00, 0x0201}) {
+    for (const uint16 featureSet : {kEveryFamily, uint16{kCompanionFamily + 1}}) {
         layout.Select({frame});
         The<Resources>().locale = {featureSet, LXLocaleId::kEnglish};
         user.Drag(At(50, 50), At(300, 300));

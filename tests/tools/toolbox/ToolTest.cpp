@@ -1,3 +1,4 @@
+#include "platform/host/Edition.h"
 #include "platform/host/EventLog.h"
 #include "platform/host/LayoutUtils.h"
 #include "platform/toolkit/Views.h"
@@ -132,7 +133,7 @@ TEST_F(ToolChange, PathToolsTurnPointModeOnAndTheSelectionToolOff)
 TEST_F(ToolChange, TheWorkspaceAnnouncesEachChangeOfModeOnce)
 {
     OpenToolBox();
-    for (const uint16 featureSet : {0x100, 0x101}) {
+    for (const uint16 featureSet : {kMainFamily, kFrameGridFeatureSet}) {
         The<Resources>().locale = {featureSet, LXLocaleId::kEnglish};
         const auto workspace = Instantiate<IWorkspaceObject>(LayoutWindow{}.document->GetWorkspace());
         Listener listener{workspace, IToolChangeSuite::kIID};
@@ -144,7 +145,8 @@ TEST_F(ToolChange, TheWorkspaceAnnouncesEachChangeOfModeOnce)
 
         ChooseTool(kFrameGridToolBoss);
         EXPECT_FALSE(Peek<IToolModeData>(workspace, kTextToolModeIID)->Get());
-        EXPECT_EQ(Peek<IToolModeData>(workspace, kFrameGridToolModeIID)->Get(), featureSet == 0x101);
+        EXPECT_EQ(Peek<IToolModeData>(workspace, kFrameGridToolModeIID)->Get(),
+                  featureSet == kFrameGridFeatureSet);
     }
 }
 

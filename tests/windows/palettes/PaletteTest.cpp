@@ -1,4 +1,5 @@
 #include "platform/host/ApplicationChanges.h"
+#include "platform/host/Edition.h"
 #include "platform/host/ServiceRegistry.h"
 #include "sample/windows/Presentations.h"
 #include "sample/windows/Workspace.h"
@@ -203,8 +204,9 @@ TEST_F(Palettes, AToolbarFloatsOnlyWhenItGetsADock)
 TEST_F(Palettes, MakesNothingWithoutAFactoryOrTheRightEdition)
 {
     const PaletteRef dock = NewDock(kZEPAnchorTop);
-    for (const auto& [featureSet, hasPanes] :
-         {std::pair<uint16, bool>{0x0101, false}, {0x0201, true}, {0xFFFF, true}}) {
+    for (const auto& [featureSet, hasPanes] : {std::pair<uint16, bool>{kFrameGridFeatureSet, false},
+                                               {kCompanionFamily + 1, true},
+                                               {kEveryFamily + 0xFF, true}}) {
         The<Resources>().locale = {featureSet, LXLocaleId::kEnglish};
         EXPECT_EQ(Utils::IsControlBarPane(Utils::NewControlBarPaneInDock(dock, {})), hasPanes) << featureSet;
     }
