@@ -1,5 +1,6 @@
 #include "dialogs/loadstyles/LoadStyleElementList.h"
 #include "dialogs/loadstyles/LoadStyleListNodeID.h"
+#include "platform/host/Edition.h"
 #include "platform/toolkit/PanelControlData.h"
 #include "platform/toolkit/tree/TreeView.h"
 #include "sample/dialogs/LoadStylesDialog.h"
@@ -81,7 +82,7 @@ TEST_F(LoadStyles, TheNormalGridIsListedOnlyWhereItIsUsed)
     };
     AddTable(source, kGrids, {"[Normal Grid]", "Wide"});
 
-    The<Resources>().locale = {0x101, LXLocaleId::kEnglish};
+    The<Resources>().locale = {kFrameGridFeatureSet, LXLocaleId::kEnglish};
     LoadStyleElementList::PopulateList(source, {kGrids});
     EXPECT_EQ(Listed(), "1[Normal Grid] 2Wide ");
 
