@@ -79,6 +79,7 @@ constexpr Scene kScenes[] = {
     {"handles", PlayHandles},
     {"lists", PlayLists},
     {"palettes", PlayPalettes},
+    {"rubber-band", PlayRubberBand},
     {"story", PlayStory},
     {"style-dialog", PlayStyleDialog, RunObjectStyleDialog},
     {"styles", PlayStyles},

@@ -1,6 +1,7 @@
 #include "sample/editing/Editing.h"
 
 #include "sample/editing/PointTracker.h"
+#include "sample/editing/RubberBandTracker.h"
 #include "sample/editing/SelectionTracker.h"
 
 namespace sample {
@@ -9,6 +10,7 @@ void DefineEditing()
 {
     DefineSelectionTracker();
     DefinePointTracker();
+    DefineRubberBandTracker();
 }
 
 } // namespace sample

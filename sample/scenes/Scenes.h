@@ -12,6 +12,7 @@ void PlayFocus(Stage& stage);
 void PlayHandles(Stage& stage);
 void PlayLists(Stage& stage);
 void PlayPalettes(Stage& stage);
+void PlayRubberBand(Stage& stage);
 void PlayStyleDialog(Stage& stage);
 void PlayStory(Stage& stage);
 void PlayStyles(Stage& stage);

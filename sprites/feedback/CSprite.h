@@ -19,7 +19,15 @@ class IShape;
 ///
 /// Only DestroySprite gives back what CreateSprite took. The destructor does not, and a copy takes nothing.
 ///
+/// A tracker hands each call a context on its view, made for the call; the library's trackers make a
+/// NonMarkingRVXGraphicsContext of their fControlView. The sprite takes from it the view and the transform from
+/// the pasteboard to the view's pixels. In offscreen mode it composes each frame in its offscreens and copies
+/// it to the view itself, so a context that marks nothing is enough. Erase and the low-memory drawing go into
+/// the context's own port, and show only through a context that draws on the view.
+///
 /// To add feedback of your own, override DrawTrackerExtra to draw it and GetTrackerBounds to make room for it.
+/// Both are asked at each show: the drawing, in pasteboard coordinates, goes into the composite offscreen
+/// through a context like the tracker's; Erase asks for it with kXorFlag.
 class GIZMOTRAY_EXPORT CSprite : public CLXUnknown<ISprite> {
 public:
     // The flags of a show, which are also those with which items and handles are drawn.
@@ -43,6 +51,9 @@ public:
 
     /// True with both offscreens in the front view. After false the sprite is valid all the same, unless the
     /// context has no view.
+    ///
+    /// The start is not used here, and fAnchorPoint stays as it was. A subclass with a fixed point overrides
+    /// this, sets fAnchorPoint from the start, and calls it.
     bool16 CreateSprite(IGraphicsContext* context, std::unique_ptr<UIDList> items, const LXPoint& start,
                         bool16 drawHandles) override;
     /// The context may be null; then nothing is invalidated.
@@ -142,8 +153,10 @@ protected:
     bool16 fValid = false;
     bool16 fNoOffscreen = false;
     bool16 fIsFrontView = false;
-    /// A fixed point of the drag, for a subclass to set.
+    /// A fixed point of the drag, for a subclass to set: nothing here sets or moves it.
     LXPoint fAnchorPoint;
+    /// The point of the latest Show, which is the origin for the show that Scroll makes. CreateSprite leaves it
+    /// as it was.
     LXPoint fCurrentPoint;
     IKSOffscreenPortData* fShapesOffscreen = nullptr;
     IKSOffscreenPortData* fCompositeOffscreen = nullptr;

@@ -3,6 +3,7 @@
 #include "platform/host/layout/HandleUtils.h"
 #include "platform/host/layout/ItemCommands.h"
 #include "sample/layout/Layout.h"
+#include "sample/layout/NewItems.h"
 #include "standin/host/Commands.h"
 #include "standin/host/layout/Layout.h"
 
@@ -25,27 +26,9 @@ TEST_F(ItemCommands, ANewItemIsMadeGivenItsPathPlacedAndFittedAsOneStep)
     shifted->SetInnerToParent(LXMatrix::Translation({100, 0}));
     {
         const CmdUtils::SequenceContext step{"Draw"};
-        const auto create = CmdUtils::CreateCommand(kNewPageItemCmdBoss);
-        Peek<INewItemCmdData>(create)->Set(GetDataBase(layout.document), kSplineItemBoss,
-                                           INewItemCmdData::kGraphicFrame);
-        ASSERT_EQ(CmdUtils::ProcessCommand(create), kSuccess);
-        const UIDRef item = create->GetItemListReference().GetRef(0);
-
-        const auto path = CmdUtils::CreateCommand(kSetPathCmdBoss);
-        path->SetItemList(UIDList{item});
-        UtilsBoss::QueryUtils<IHandleShapeUtils>()->MakeRectPath(Peek<IPathGeometry>(path), {0, 0, 10, 10});
-        ASSERT_EQ(CmdUtils::ProcessCommand(path), kSuccess);
-
-        const auto transform = CmdUtils::CreateCommand(kTransformItemsCmdBoss);
-        transform->SetItemList(UIDList{item});
-        Peek<ITransformCmdData>(transform)->SetTransform({1, {}}, {}, {0, LXMatrix::Translation({-100, 0})}, 2);
-        ASSERT_EQ(CmdUtils::ProcessCommand(transform), kSuccess);
-
-        const auto place = CmdUtils::CreateCommand(kAddToHierarchyCmdBoss);
-        place->SetItemList(UIDList{item});
-        Peek<IHierarchyCmdData>(place)->SetParent(GetUIDRef(shifted));
-        Peek<IHierarchyCmdData>(place)->SetIndexes({IHierarchyCmdData::kAtTheEnd});
-        ASSERT_EQ(CmdUtils::ProcessCommand(place), kSuccess);
+        const UIDRef item =
+            MakeRectangleItem(GetUIDRef(shifted), {0, 0, 10, 10}, INewItemCmdData::kGraphicFrame);
+        ASSERT_TRUE(item.IsValid());
         EXPECT_EQ(BoundsOf(Instantiate<ILXUnknown>(item)), LXRect(0, 0, 10, 10));
 
         const auto fit = CmdUtils::CreateCommand(kSetBoundsCmdBoss);

@@ -14,6 +14,18 @@
 /// leaves it, keeps the cursor and runs the timers; a subclass fills DoBeginTracking, ContinueTracking and
 /// DoEndTracking. The boss also needs a CTrackerEventHandler, which drives the drag once it has begun.
 ///
+/// A drag calls the hooks in this order. BeginTracking calls Initialize and then DoBeginTracking. Each move of
+/// the pointer calls ContinueTracking, and so do the keys of the drag and, while the pointer rests, the mouse
+/// timer. The release calls it a last time, with the point where the button went up, and then DoEndTracking.
+/// Escape, the deactivation or the suspension of the application, or a move while the global error code is set
+/// abort the drag instead.
+///
+/// There is no hook for an aborted drag: DoEndTracking is not called for one. A subclass that has something to
+/// take away or to undo (a sprite, an open command sequence) overrides AbortTracking, does so there, and calls
+/// CTracker::AbortTracking. AbortTracking also comes when no drag is running, after a begin that failed once
+/// the tracker was enabled, or between the drags of a tracker that stays enabled: then the cleanup must do
+/// nothing.
+///
 /// A copy has references of its own, and none of the original's timers, modal cursor or tracking mode.
 class GIZMOTRAY_EXPORT CTracker : public CLXUnknown<ITracker> {
 public:
@@ -28,8 +40,9 @@ public:
     InterfacePtr<IControlView> QueryControlView() const override { return fControlView; }
     bool16 IsEnabled() override { return fEnabled; }
     bool16 IsTracking() override { return fTracking; }
+    /// Pushes the boss's event handler, which from then on gets every event of the application.
     void EnableTracking() override;
-    /// Also stops the timers.
+    /// Pops the event handler, and stops the timers.
     void DisableTracking() override;
 
     /// A tracker that refuses keeps its modal cursor for as long as it lives.
@@ -37,8 +50,14 @@ public:
     void HandleContinueTracking(POINT globalPoint) override;
     /// Called at every step, while fCurrentPoint is still the previous one. A scroll counts as a move.
     void ContinueTracking(const LXPoint& /*point*/, bool16 /*moved*/) override {}
-    /// Leaves the tracker enabled: call DisableTracking first, unless it is to see a further press.
+    /// Calls DoEndTracking, if the drag is still running, and then stops the timers, leaves the tracking mode
+    /// and gives the cursor back. Answers true.
+    ///
+    /// For callers: it leaves the tracker enabled, so call DisableTracking first, unless the tracker is to see
+    /// a further press. The event handler does so at the release. An override need not disable the tracker.
     bool16 EndTracking(IEvent* event) override;
+    /// Leaves the tracking mode, gives the cursor back and disables the tracker; DoEndTracking is not called.
+    /// Override it to clean up after an aborted drag, and call this one.
     void AbortTracking(IEvent* event) override;
     /// Raises the flag. The flags outlast the drag.
     void TimerMessage(int32 flag) override;
@@ -53,9 +72,14 @@ protected:
     /// point or of a new item's corner counts.
     static constexpr LXReal kGlobalDragThreshold = 3.00000001;
 
-    /// Called after Initialize. False refuses the drag.
+    /// Called after Initialize, when fStartPoint is the press. False refuses the drag: the tracker is not
+    /// enabled, and starts no timer.
     virtual bool16 DoBeginTracking(IEvent*) { return true; }
-    /// Called when a drag ends, and not when it is aborted.
+    /// Called when a drag ends, while it is still tracking and its modal cursor is still held; not when it is
+    /// aborted. At a release fCurrentPoint is the point where the button went up, snapped and adjusted. Here a
+    /// subclass does the drag's work, such as processing its command.
+    ///
+    /// The answer means nothing to the base: EndTracking answers true whatever it is.
     virtual bool16 DoEndTracking(IEvent*) { return true; }
     /// Notes the place and the time of the press.
     virtual void Initialize(IEvent* event);
