@@ -32,11 +32,14 @@ TEST_F(AddOns, JoinTheSampleInTheOrderOfTheirNames)
 {
     EXPECT_TRUE(CreateObject<IDialogController>(kLaterPanelBoss)) << "defined after the sample and each other";
 
+    // Other add-ons may come between.
     std::vector<std::string> names;
     for (const Scene& scene : GetSamplePlugIn()->scenes)
         names.push_back(scene.name);
-    EXPECT_EQ(names.front(), "dialogs");
-    EXPECT_THAT(std::vector(names.end() - 3, names.end()), ElementsAre("earlier", "later-b", "later-a"));
+    const auto placeOf = [&](std::string_view name) { return std::ranges::find(names, name) - names.begin(); };
+    EXPECT_LT(placeOf("views"), placeOf("earlier")) << "the sample's own come first";
+    EXPECT_LT(placeOf("earlier"), placeOf("later-b"));
+    EXPECT_LT(placeOf("later-b"), placeOf("later-a"));
 }
 
 } // namespace
