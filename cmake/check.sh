@@ -6,12 +6,22 @@ cd "$(dirname "$0")/.."
 # Each folder of the library may include those before it.
 LIBRARY=(core lists dialogs windows sprites tools writing)
 
+# Every other folder that CMake builds is a plug-in, such as sample/, but for the stand-in, tests and benchmarks.
+plugins() {
+    local listing folder
+    for listing in */CMakeLists.txt; do
+        folder=${listing%/*}
+        [[ " ${LIBRARY[*]} standin tests bench " == *" $folder "* ]] || echo "$folder"
+    done
+}
+mapfile -t PLUGINS < <(plugins)
+
 sources_in() {
     find "$@" -name '*.cpp' -o -name '*.h' | sort
 }
 
 check_format() {
-    sources_in "${LIBRARY[@]}" platform standin sample tests bench |
+    sources_in "${LIBRARY[@]}" platform standin tests bench "${PLUGINS[@]}" |
         xargs -P "$JOBS" -n 32 clang-format --dry-run --Werror
 }
 
@@ -29,6 +39,11 @@ check_includes() {
     may_include standin 'platform|standin'
     for folder in "${LIBRARY[@]}"; do
         allowed+="|$folder"
+        may_include "$folder" "$allowed"
+    done
+    # A plug-in may include all but the benchmarks, each by its path from the top of the tree.
+    allowed+="|standin|tests|$(IFS='|' && echo "${PLUGINS[*]}")"
+    for folder in "${PLUGINS[@]}"; do
         may_include "$folder" "$allowed"
     done
 }

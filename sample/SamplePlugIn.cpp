@@ -95,10 +95,46 @@ void Stage::TakePicture()
     picture = standin::The<standin::Desktop>().Screenshot();
 }
 
+namespace {
+
+/// In the order of their names.
+std::vector<const AddOn*>& AddOns()
+{
+    static std::vector<const AddOn*> addOns;
+    return addOns;
+}
+
+void DefineWithAddOns()
+{
+    Define();
+    for (const AddOn* addOn : AddOns())
+        addOn->define();
+}
+
+std::vector<Scene> ScenesWithAddOns()
+{
+    std::vector<Scene> scenes{std::begin(kScenes), std::end(kScenes)};
+    for (const AddOn* addOn : AddOns())
+        scenes.insert(scenes.end(), addOn->scenes.begin(), addOn->scenes.end());
+    return scenes;
+}
+
+} // namespace
+
+AddOn::AddOn(const char* name, void (*define)(), std::initializer_list<Scene> scenes)
+    : name(name), define(define), scenes(scenes)
+{
+    const auto nameOf = [](const AddOn* addOn) { return std::string_view{addOn->name}; };
+    std::vector<const AddOn*>& addOns = AddOns();
+    addOns.insert(std::ranges::upper_bound(addOns, std::string_view{name}, {}, nameOf), this);
+}
+
 } // namespace sample
 
+/// The add-ons are all made by the time a host asks for the plug-in.
 const sample::SamplePlugIn* GetSamplePlugIn()
 {
-    static constexpr sample::SamplePlugIn plugIn{sample::Define, sample::kScenes};
+    static const std::vector<sample::Scene> scenes = sample::ScenesWithAddOns();
+    static const sample::SamplePlugIn plugIn{sample::DefineWithAddOns, scenes};
     return &plugIn;
 }

@@ -3,8 +3,10 @@
 #include "standin/driver/User.h"
 #include "standin/graphics/Pixels.h"
 
+#include <initializer_list>
 #include <optional>
 #include <span>
+#include <vector>
 
 namespace sample {
 
@@ -31,6 +33,20 @@ struct SamplePlugIn {
     /// Defines the plug-in's bosses and resources in the running host.
     void (*define)();
     std::span<const Scene> scenes;
+};
+
+/// A plug-in of one's own, in a folder beside the sample, that joins what the sample offers: every host of the
+/// tests and the demo defines its bosses after the sample's, and the demo and the tests' random user play its
+/// scenes after the sample's. Among themselves the add-ons go in the order of their names. Make one at
+/// namespace scope in one of the folder's sources, which the folder adds to the sample's library:
+///
+///     const sample::AddOn kMyPlugIn{"myplugin", DefineMyPlugIn, {{"my-dialog", PlayMyDialog}}};
+struct AddOn {
+    AddOn(const char* name, void (*define)(), std::initializer_list<Scene> scenes);
+
+    const char* const name;
+    void (*const define)();
+    const std::vector<Scene> scenes;
 };
 
 } // namespace sample
