@@ -13,6 +13,27 @@
 ///   ClosingDialog            last, however the dialog ends
 ///
 /// The context that the hooks are given is held from the opening to the closing.
+///
+/// Each accessor reads or writes one kind of control data of a widget that it finds by ID, in the panel given
+/// or else in the controller's own. On a widget without that kind a getter answers false, 0 or nothing and a
+/// setter does nothing, without a word: use the accessors of the data that the widget carries. The sample's
+/// widgets carry:
+///
+///   - tri-state data (Get/SetTriStateControlData): check boxes, the Preview box, radio buttons and the
+///     buttons of a button panel. GetBooleanControlData answers false on them, checked or not.
+///   - boolean data (Get/SetBooleanControlData): push buttons, OK and Cancel among them. A click selects and
+///     at once deselects one, so it reads as false.
+///   - the selected member (Get/SetSelectedClusterWidget): a cluster of radio buttons.
+///   - text (Get/SetTextControlData): edit boxes, static texts and labels.
+///   - text and a value (the text accessors, Get/SetTextValue and Get/SetTextValueControlState): number,
+///     percent and measurement fields. A measurement's value is in points, whatever unit it shows or was
+///     typed in.
+///   - strings (QueryListControlDataInterface): drop-down lists of strings and combo boxes. The selected row is
+///     that of the IDropDownListController on the same boss. A combo box's text is that of its edit box,
+///     kCompoundEditWidgetID, which the text accessors find when given the combo box's IPanelControlData.
+///
+/// The text accessors, SetTextValue and SetTextValueControlState seek the widget inside the panel only; the
+/// others, as the host's widget utilities do, in the panels around it too.
 class GIZMOTRAY_EXPORT CDialogController : public CLXUnknown<IDialogController> {
 public:
     using CLXUnknown::CLXUnknown;

@@ -32,6 +32,10 @@ public:
     void ScrollItemIntoView(int32 index) override;
     int32 GetFirstVisibleItem() const override;
     int32 GetMaximumVisibleItems() const override;
+    /// The index of the first item whose text begins with the text, in any case; failing that, of the first
+    /// item that has the text further in, in the same case; and failing both, kNoItem. Empty items are passed
+    /// over, and a list whose item 0 is empty finds nothing. Typing in the list doesn't search with it: an
+    /// ITreeViewTypeAhead on the list's boss gives the list type-ahead.
     int32 Search(const LXString& text) const override;
     /// Empty here. Answer the item's text to make Search work.
     LXString GetNthItemString(int32 index) const override;

@@ -36,16 +36,28 @@ private:
     const IStringListBoxControlData* fStrings = Peek<IStringListBoxControlData>(this);
 };
 
+using TreeViewHandler = TreeViewEH<TreeViewEventHandler>;
+
 /// Tells the list's observers of a row that a key chose, as they are told of one that a click chose.
-class ListBoxEH : public TreeViewEventHandler {
+class ListBoxEH : public TreeViewHandler {
 public:
-    using TreeViewEventHandler::TreeViewEventHandler;
+    using TreeViewHandler::TreeViewHandler;
 
     bool16 KeyDown(IEvent* event) override
     {
+        return TellingOfChoice([&] { return TreeViewHandler::KeyDown(event); });
+    }
+    bool16 KeyCmd(IEvent* event) override
+    {
+        return TellingOfChoice([&] { return TreeViewHandler::KeyCmd(event); });
+    }
+
+private:
+    bool16 TellingOfChoice(const std::function<bool16()>& handle)
+    {
         const InterfacePtr<ITreeViewController> selection{this};
         const NodeIDList before = selection->GetSelectedItems();
-        const bool16 handled = TreeViewEventHandler::KeyDown(event);
+        const bool16 handled = handle();
         if (selection->GetSelectedItems() != before)
             Broadcast(this, kListSelectionChangedByUserMsg, IListControlData::kIID);
         return handled;
@@ -60,7 +72,7 @@ void DefineTreeView()
         .With<TreeViewAttributes>()
         .With<TreeViewMgr>()
         .With<CTreeViewController>()
-        .With<TreeViewEventHandler>()
+        .With<TreeViewHandler>()
         .With<TreeViewPreChildEventHandler>(kPreChildEventHandlerIID);
     DefineBoss(kNodePanelBoss).Like(kPanelBoss).With<NodePanelView>().With<NodePanelEH>();
     DefineBoss(kTreeRowBoss).Like(kPanelBoss).With<Holder<IRowWidgetNode>>().With<TreeNodeEventHandler>();

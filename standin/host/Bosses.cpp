@@ -4,7 +4,12 @@
 #include "standin/host/DataBase.h"
 #include "standin/host/Host.h"
 
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <map>
 #include <unordered_map>
+#include <unordered_set>
 
 using namespace standin;
 
@@ -16,14 +21,34 @@ public:
 
 namespace {
 
-Census gBosses{"boss"};
+class Boss;
+
+/// Names the class of each boss that outlasts a run of the host, the classes with most of them first.
+class BossCensus final : public Census {
+public:
+    BossCensus() : Census("boss") {}
+
+    void Add(const Boss* boss) { fLiving.insert(boss); }
+    void Remove(const Boss* boss) { fLiving.erase(boss); }
+    /// Those that an earlier run left are forgotten.
+    void Restart() override { fLiving.clear(); }
+    void NoteSurvivors() const override;
+
+private:
+    /// Beyond these, the rest are only counted.
+    static constexpr std::size_t kClassesNamed = 4;
+
+    std::unordered_set<const Boss*> fLiving;
+};
+
+BossCensus gBosses;
 
 class Boss final : public ILXUnknown {
 public:
     Boss(ClassID id, std::shared_ptr<const BossClass> definition)
         : classID(id), definition(std::move(definition))
     {
-        gBosses.Add();
+        gBosses.Add(this);
     }
 
     ILXUnknown* QueryInterface(LXIID iid) const override
@@ -63,6 +88,19 @@ public:
         fSlots.push_back({iid, std::move(implementation)});
     }
 
+    /// "boss kWidgetBoss", or with the ID in hexadecimal when its class has no name; "boss" without a class.
+    std::string Description() const
+    {
+        if (classID == kInvalidClass)
+            return "boss";
+        if (!definition->Name().empty())
+            return "boss " + definition->Name();
+
+        char digits[8];
+        const auto end = std::to_chars(std::begin(digits), std::end(digits), classID.Get(), 16).ptr;
+        return "boss 0x" + std::string(digits, end);
+    }
+
     std::weak_ptr<void> Life()
     {
         if (!fLife && !fEnding)
@@ -94,7 +132,7 @@ private:
             fSlots.pop_back();
             latest.reset();
         }
-        gBosses.Remove();
+        gBosses.Remove(this);
     }
 
     detail::Implementation* MakeFromClass(LXIID iid)
@@ -116,6 +154,44 @@ private:
     std::shared_ptr<char> fLife;
     bool fEnding = false;
 };
+
+void BossCensus::NoteSurvivors() const
+{
+    if (fLiving.empty())
+        return;
+
+    std::map<std::string, int32> counts;
+    for (const Boss* boss : fLiving)
+        ++counts[boss->Description()];
+    std::vector<std::pair<std::string, int32>> groups{counts.begin(), counts.end()};
+    std::ranges::stable_sort(groups, std::greater{}, &std::pair<std::string, int32>::second);
+
+    const std::size_t named = groups.size() <= kClassesNamed + 1 ? groups.size() : kClassesNamed;
+    std::string note;
+    for (std::size_t i = 0; i < named; ++i)
+        note += (i == 0 ? "" : ", ") + std::to_string(groups[i].second) + " x " + groups[i].first;
+    if (named < groups.size()) {
+        int32 rest = 0;
+        for (std::size_t i = named; i < groups.size(); ++i)
+            rest += groups[i].second;
+        note += ", and " + std::to_string(rest) + " x boss of " + std::to_string(groups.size() - named) +
+                " other classes";
+    }
+    NoteLeftover(note);
+}
+
+/// The name of the constant that the spelling of an ID is, as kWidgetBoss is of sample::kWidgetBoss; empty
+/// for any other spelling, such as that of a variable or a call.
+std::string_view ConstantNamed(std::string_view spelling)
+{
+    const auto isInName = [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == ':';
+    };
+    const std::string_view name = spelling.substr(spelling.rfind(':') + 1);
+    const bool isConstant =
+        name.size() > 1 && name[0] == 'k' && std::isupper(static_cast<unsigned char>(name[1]));
+    return isConstant && std::ranges::all_of(spelling, isInName) ? name : std::string_view{};
+}
 
 Boss* FindBoss(const ILXUnknown* object)
 {
@@ -155,7 +231,7 @@ BossClass& BossClass::Like(ClassID base)
 {
     Require(The<IObjectModel>().classes.contains(base),
             "a boss class is defined before those that are like it");
-    for (const Entry& entry : DefineBoss(base).Entries())
+    for (const Entry& entry : DefineBossClass(base).Entries())
         Add(entry);
     return *this;
 }
@@ -172,11 +248,13 @@ BossClass& BossClass::Add(Entry entry)
     return *this;
 }
 
-BossClass& DefineBoss(ClassID id)
+BossClass& DefineBossClass(ClassID id, std::string_view spelling)
 {
     auto& definition = The<IObjectModel>().classes[id];
     if (!definition)
         definition = std::make_shared<BossClass>();
+    if (definition->fName.empty())
+        definition->fName = ConstantNamed(spelling);
     return *definition;
 }
 

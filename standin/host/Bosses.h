@@ -4,6 +4,8 @@
 
 #include <functional>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
 class ILXStream;
@@ -78,15 +80,24 @@ public:
     BossClass& Without(LXIID iid);
 
     const std::vector<Entry>& Entries() const { return fEntries; }
+    /// The name of the ID constant that first defined the class, such as "kWidgetBoss"; empty when none did.
+    const std::string& Name() const { return fName; }
 
 private:
+    friend BossClass& DefineBossClass(ClassID id, std::string_view spelling);
+
     BossClass& Add(Entry entry);
 
     std::vector<Entry> fEntries;
+    std::string fName;
 };
 
-/// The class of that ID, empty when it is new. Living bosses gain what is added to their class.
-BossClass& DefineBoss(ClassID id);
+/// The class of that ID, empty when it is new. Living bosses gain what is added to their class. When the ID is
+/// spelt as the name of a constant, the class takes that name, by which the host names a boss of it that is
+/// left.
+BossClass& DefineBossClass(ClassID id, std::string_view spelling = {});
+/// The class of that ID, named after the constant that it is, as in DefineBoss(kWidgetBoss).
+#define DefineBoss(id) DefineBossClass(id, #id)
 
 /// A boss of the class, as ILXUnknown; without a class, one that has no interface yet.
 InterfacePtr<ILXUnknown> NewBoss(ClassID id = kInvalidClass);

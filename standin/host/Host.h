@@ -61,13 +61,16 @@ void NoteLeftover(std::string what);
 class Census {
 public:
     explicit Census(const char* kind);
+    virtual ~Census() = default;
 
     void Add() { ++fCount; }
     void Remove() { --fCount; }
     /// Those that an earlier run of the host left don't count.
     int32 Count() const { return fCount - fCountAtStart; }
-    void Restart() { fCountAtStart = fCount; }
-    void NoteSurvivors() const;
+    /// Called as a run of the host begins.
+    virtual void Restart() { fCountAtStart = fCount; }
+    /// Called once the run has ended.
+    virtual void NoteSurvivors() const;
 
 private:
     const char* fKind;

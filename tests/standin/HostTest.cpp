@@ -2,6 +2,7 @@
 
 #include "core/events/CEventHandler.h"
 #include "platform/host/Session.h"
+#include "standin/graphics/Port.h"
 #include "standin/host/Clock.h"
 #include "standin/host/Commands.h"
 #include "standin/host/Subject.h"
@@ -48,6 +49,31 @@ TEST(StandInHost, NamesWhatIsLeftOver)
     EXPECT_THAT(host.Stop(), testing::UnorderedElementsAre("1 x boss", "1 x region, font or brush",
                                                            "1 x running timer", "1 x pushed event handler",
                                                            "the open command sequence \"Move\""));
+}
+
+TEST(StandInHost, NamesTheClassOfEachBossLeftOver)
+{
+    {
+        RunningHost host;
+        const ClassID unnamed{0x1234};
+        DefineBoss(unnamed);
+        const std::vector leaked{NewBoss(kPortBoss), NewBoss(kCheckBoxBoss), NewBoss(unnamed),
+                                 NewBoss(kPortBoss)};
+
+        EXPECT_THAT(host.Stop(), ElementsAre("2 x boss kPortBoss, 1 x boss 0x1234, 1 x boss kCheckBoxBoss"));
+    }
+    {
+        Host host;
+        std::vector<InterfacePtr<ILXUnknown>> leaked;
+        for (uint32 id = 1; id <= 6; ++id) {
+            DefineBoss(ClassID{id});
+            for (uint32 i = 0; i < id; ++i)
+                leaked.push_back(NewBoss(ClassID{id}));
+        }
+
+        EXPECT_THAT(host.Stop(), ElementsAre("6 x boss 0x6, 5 x boss 0x5, 4 x boss 0x4, 3 x boss 0x3, and 3 x "
+                                             "boss of 2 other classes"));
+    }
 }
 
 using StandIn = HostTest;

@@ -87,6 +87,13 @@ void TreeViewMgr::FollowScrollBars()
     ScrollTo(offset);
 }
 
+NodeID_rv TreeViewMgr::FindRow(const std::function<bool(const NodeID&)>& passes)
+{
+    CatchUp();
+    const auto found = std::ranges::find_if(fRows, passes, &Row::node);
+    return found == fRows.end() ? kInvalidNodeID : found->node;
+}
+
 void TreeViewMgr::RebuildTree(bool16 collapseAll)
 {
     ClearTree(collapseAll);

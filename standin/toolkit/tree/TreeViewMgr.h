@@ -2,6 +2,7 @@
 
 #include "platform/toolkit/tree/TreeView.h"
 
+#include <functional>
 #include <map>
 #include <set>
 #include <vector>
@@ -19,6 +20,8 @@ public:
     void CatchUp();
     /// Takes the offset from the scroll bars, which the user has moved.
     void FollowScrollBars();
+    /// The node of the first row, from the top, that passes the test; invalid when none does.
+    NodeID_rv FindRow(const std::function<bool(const NodeID&)>& passes);
 
     void RebuildTree(bool16 collapseAll) override;
     void ClearTree(bool16 collapseAll) override;

@@ -1,5 +1,6 @@
 #include "platform/host/dialogs/SelectableDialog.h"
 #include "platform/toolkit/ListBoxAttributes.h"
+#include "platform/toolkit/TypeAhead.h"
 #include "standin/graphics/Theme.h"
 #include "standin/host/Resources.h"
 #include "standin/toolkit/Window.h"
@@ -144,6 +145,34 @@ TEST_F(ListBox, KeysSelectNothingInAnEmptyList)
         EXPECT_TRUE(Peek<ITreeViewController>(list)->GetSelectedItems().empty());
     }
     EXPECT_FALSE(Peek<IEventHandler>(list)->CanHaveKeyFocus());
+}
+
+TEST_F(ListBox, TypingSelectsAnItemOnceTheListHasATypeAhead)
+{
+    struct ItemTexts : CLXUnknown<ITreeViewTypeAhead> {
+        using CLXUnknown::CLXUnknown;
+
+        LXString GetStringForNode(const NodeID& node) const override
+        {
+            const InterfacePtr<ITreeViewHierarchyAdapter> adapter{this};
+            const int32 index = adapter->GetChildIndex(adapter->GetRootNode(), node);
+            return (*Peek<IStringListBoxControlData>(this))[index];
+        }
+        LXIID GetTableIID() const override { return kInvalidInterfaceID; }
+    };
+    Show();
+    Fill(20);
+    user.Click(Row(0));
+    user.Type("item 3");
+    EXPECT_THAT(Selected(), ElementsAre(0)) << "without a type-ahead";
+
+    Put<ItemTexts>(list);
+    Listener observers{list, IListControlData::kIID};
+    user.Type("item 17");
+    EXPECT_THAT(Selected(), ElementsAre(17));
+    EXPECT_EQ(ShownTexts().back(), "Item 17");
+    EXPECT_THAT(observers.Take(), ElementsAre(kListSelectionChangedByUserMsg, kListSelectionChangedByUserMsg))
+        << "once as Item 1 is chosen, and once as Item 17 is";
 }
 
 TEST_F(ListBox, TheWheelAndTheScrollBarScroll)

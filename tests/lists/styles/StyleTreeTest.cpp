@@ -68,6 +68,29 @@ TEST_F(StyleTreeTest, JoinsOnlyNodesOfOneKind)
     EXPECT_EQ(Peek<ITreeViewTypeAhead>(tree)->GetStringForNode(StringNodeID::Create("Body")), "");
 }
 
+TEST_F(StyleTreeTest, TypingSelectsTheFirstRowThatBeginsWithWhatWasTyped)
+{
+    for (const char* name : {"Caption", "Credit", "Footnote", "Quote", "Sidebar"})
+        table->AddStyle(name);
+    const UID last = table->AddStyle("Table");
+    user.Click(Row(body));
+
+    const struct {
+        uint32 pause;
+        const char* typed;
+        const char* selected;
+    } strokes[] = {
+        {0, "H", "Heads"},      {0, "x", "Heads"},  {2000, "2", "H2"},
+        {2001, "c", "Caption"}, {0, "R", "Credit"}, {2001, "t", "Table"},
+    };
+    for (const auto& [pause, typed, selected] : strokes) {
+        user.Wait(pause);
+        user.Type(typed);
+        EXPECT_EQ(Selected(), selected) << typed << " after " << pause << " ms";
+    }
+    EXPECT_TRUE(Row(last)) << "the row is brought into view";
+}
+
 TEST_F(StyleTreeTest, EndsARangeWhoseAnchorIsGone)
 {
     user.Click(Row(h1));
