@@ -23,13 +23,23 @@ public:
     void Deselect(const NodeID& node, bool16 notify = true, bool16 changeHilite = true) override;
     bool16 IsSelected(const NodeID& node) const override { return fMembers.contains(node); }
     NodeIDList GetSelectedItems() const override;
+    NodeIDList GetSelectedItemsDisplayOrder() const override;
     bool16 AllowsSelection() const override { return fSelectionMode != kNoSelection; }
+    /// The anchor while it is selected, or else the node that was selected first.
+    NodeID_rv GetMasterItem() const override;
 
     void SetSelectionMode(SelectionMode mode) { fSelectionMode = mode; }
 
 protected:
     virtual void NotifyOfChange(bool16 notify, ClassID message);
     virtual void ChangeHilite(const NodeID& node, bool16 hilite);
+    /// Has the tree catch up with its adapter, which deselects the nodes that have left it.
+    virtual void UpdateSelection() const;
+    /// Empties the selection without a word and without changing a row, and answers what it held.
+    virtual NodeIDList ClearSelection();
+    /// Whether a press on the row of a selected node leaves the selection as it is, so that the press can act
+    /// on all of it: a right press does, and so does any press on a row that can be dragged.
+    virtual bool16 IgnoreIfNodeIsSelected(IEvent* event, const ILXUnknown* row) const;
 
 public:
     virtual ~CTreeViewController() = default;
