@@ -71,8 +71,30 @@ check_headers_alone() {
         -DBUILDING_GIZMOTRAY -I. -isystem build/check -c
 }
 
+# Plug-ins built against the library call each virtual operation of an exported class by its slot, so that the
+# order of every table is fixed: it stands in cmake/virtual-tables.txt.
+check_virtual_tables() {
+    local tree=build/check/tables header
+    rm -rf "$tree"
+    # Pure operations become plain declarations, so that the compiler names every slot. None moves.
+    find platform "${LIBRARY[@]}" -name '*.h' | while read -r header; do
+        mkdir -p "$tree/${header%/*}"
+        sed -E 's/\)((\s+(const|override|noexcept))*) = 0;/)\1;/' "$header" >"$tree/$header"
+    done
+    sources_in "${LIBRARY[@]}" | grep '\.h$' | sed 's/.*/#include "&"/' >"$tree/all.cpp"
+    i686-w64-mingw32-g++-posix -std=c++20 -fsyntax-only -fdump-lang-class="$tree/layouts" -DBUILDING_GIZMOTRAY \
+        -I"$tree" -isystem build/check "$tree/all.cpp"
+    grep -rhoE 'class GIZMOTRAY_EXPORT \w+' "${LIBRARY[@]}" | cut -d' ' -f3 >"$tree/exported"
+    if ! awk -v written="$tree/virtual-tables.txt" -f cmake/virtual-tables.awk \
+        "$tree/exported" "$tree/layouts" cmake/virtual-tables.txt >&2; then
+        echo "The virtual tables above differ from cmake/virtual-tables.txt; $tree/virtual-tables.txt has them all." >&2
+        return 1
+    fi
+}
+
 check_format
 check_includes
 check_windows_compile
+check_virtual_tables
 check_headers_alone
-echo "The format, the includes, the Windows compile and the headers are in order."
+echo "The format, the includes, the virtual tables, the Windows compile and the headers are in order."

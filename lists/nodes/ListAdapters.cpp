@@ -43,7 +43,7 @@ int32 ListTreeViewAdapter::GetNumChildren(const NodeID& node) const
 
 NodeID_rv ListTreeViewAdapter::GetNthChild(const NodeID&, const int32& n) const
 {
-    return n >= 0 && n < GetNumListItems() ? GetNthListItem(n) : NodeID_rv{};
+    return GetNthListItem(n);
 }
 
 int32 ListTreeViewAdapter::GetChildIndex(const NodeID&, const NodeID& child) const

@@ -6,6 +6,7 @@
 // Adapters that present a flat list as a tree: every item is a child of the root.
 
 /// The base for a list of your own. Override GetNumListItems, and GetNthListItem if an index won't do as node.
+/// GetNthListItem is asked for whatever n the tree asks for, so that an n outside the list is yours to answer.
 class GIZMOTRAY_EXPORT ListTreeViewAdapter : public CLXUnknown<ITreeViewHierarchyAdapter> {
 public:
     using CLXUnknown::CLXUnknown;
@@ -14,7 +15,7 @@ public:
     NodeID_rv GetParentNode(const NodeID& node) const override;
     int32 GetNumChildren(const NodeID& node) const override;
     bool16 ShouldAddNthChild(const NodeID&, const int32&) const override { return true; }
-    /// The parent is taken to be the root, here and in GetChildIndex.
+    /// The parent is taken to be the root, here and in GetChildIndex. The n goes to GetNthListItem unchecked.
     NodeID_rv GetNthChild(const NodeID& parent, const int32& n) const override;
     int32 GetChildIndex(const NodeID& parent, const NodeID& child) const override;
     NodeID_rv GetGenericNodeID() const override { return GetRootNode(); }

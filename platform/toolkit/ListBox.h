@@ -12,8 +12,10 @@ inline constexpr PluginID kListRowsPlugIn{0x602};
 inline constexpr RsrcID kLargeStringRowRsrcID = 3000;
 inline constexpr RsrcID kSmallStringRowRsrcID = 3010;
 inline constexpr RsrcID kViewRowRsrcID = 4000;
-/// The text in a string row.
+/// The text in a string row, and the name in a tree's row.
 inline constexpr WidgetID kRowTextWidgetID{0x631};
+/// The picture in a row that has one.
+inline constexpr WidgetID kRowIconWidgetID = WidgetID::Named("RowIcon");
 
 /// The plain widget that stands for the root of a list of views.
 inline constexpr ClassID kListRootViewBoss{0x6E3};

@@ -34,7 +34,8 @@ struct ItemAdapter : ListTreeViewAdapter {
     int32 GetNumListItems() const override { return LengthOf(LoadStyleElementList::GetList()); }
     NodeID_rv GetNthListItem(const int32& n) const override
     {
-        return LoadStyleListNodeID::Create(LoadStyleElementList::GetList().at(n).get());
+        const auto& items = LoadStyleElementList::GetList();
+        return IsIndexIn(items, n) ? LoadStyleListNodeID::Create(items[n].get()) : NodeID_rv{};
     }
 };
 

@@ -2,7 +2,6 @@
 
 #include "lists/nodes/NodeIDs.h"
 #include "platform/toolkit/PanelControlData.h"
-#include "platform/toolkit/TextControlData.h"
 #include "platform/toolkit/tree/TreeViewBases.h"
 #include "standin/host/Bosses.h"
 #include "standin/host/Resources.h"
@@ -68,7 +67,7 @@ public:
 protected:
     bool16 ApplyDataToWidget(const NodeID& node, IPanelControlData* row, int32) const override
     {
-        Peek<ITextControlData>(row->FindWidget(kRowTextWidgetID))->SetString(node->GetDescription());
+        SetNodeName(row, node->GetDescription());
         return true;
     }
 

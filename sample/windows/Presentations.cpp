@@ -47,9 +47,9 @@ private:
     ClassID fClass;
 };
 
-class Presentation : public DocumentPresentation {
+class Presentation : public FillsReservedSlots<> {
 public:
-    using DocumentPresentation::DocumentPresentation;
+    using FillsReservedSlots::FillsReservedSlots;
 
     InterfacePtr<ICommand> CreateCloseCommand(bool16) override
     {

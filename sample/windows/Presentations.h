@@ -9,6 +9,26 @@ inline constexpr ClassID kPagePresentationBoss = ClassID::Named("PagePresentatio
 /// A window of another kind, which closes when its document's last page window does.
 inline constexpr ClassID kNotesPresentationBoss = ClassID::Named("NotesPresentationBoss");
 
+/// A presentation for this host, which asks nothing of the places that the host keeps in the table.
+template <class Presentation = DocumentPresentation>
+class FillsReservedSlots : public Presentation {
+public:
+    using Presentation::Presentation;
+
+    void ReservedForHost1() override {}
+    void ReservedForHost2() override {}
+    void ReservedForHost3() override {}
+    void ReservedForHost4() override {}
+    void ReservedForHost5() override {}
+    void ReservedForHost6() override {}
+    void ReservedForHost7() override {}
+    void ReservedForHost8() override {}
+    void ReservedForHost9() override {}
+    void ReservedForHost10() override {}
+    void ReservedForHost11() override {}
+    void ReservedForHost12() override {}
+};
+
 /// Defines these bosses, and gives the application its list of windows and each document its list of
 /// presentations.
 void DefinePresentations();

@@ -104,6 +104,7 @@
 #include "lists/tree/TreeScrollBarSizes.h"
 #include "lists/tree/TreeViewEventHandler.h"
 #include "lists/tree/TreeViewPreChildEventHandler.h"
+#include "sample/windows/Presentations.h"
 #include "sprites/feedback/CRotateSprite.h"
 #include "sprites/feedback/CSprite.h"
 #include "sprites/feedback/FindMasterItemsIterator.h"
@@ -391,9 +392,9 @@ public:
 
 // windows/
 template <>
-class Derived<DocumentPresentation> : public Forwarding<DocumentPresentation> {
+class Derived<DocumentPresentation> : public sample::FillsReservedSlots<Forwarding<DocumentPresentation>> {
 public:
-    using Forwarding::Forwarding;
+    using FillsReservedSlots::FillsReservedSlots;
     InterfacePtr<ICommand> CreateCloseCommand(bool16) override { return {}; }
     bool16 IsAutonomous() const override { return false; }
     std::unique_ptr<PresentationKindMatcher> CreateKindMatcher() const override { return {}; }

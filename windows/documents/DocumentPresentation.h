@@ -6,7 +6,7 @@
 class IControlView;
 
 /// The base of a window onto a document, shown as a document widget of the palette system. A subclass
-/// supplies CreateCloseCommand, IsAutonomous and CreateKindMatcher.
+/// supplies CreateCloseCommand, IsAutonomous and CreateKindMatcher, and fills the ReservedForHost slots.
 ///
 /// The boss also needs an IWindow, an IActiveContext that knows the document, and a view whose toolkit node
 /// is an OS_Window. That node's native window, the content, is the only link to the document widget: before

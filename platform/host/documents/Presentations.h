@@ -18,6 +18,9 @@ public:
 };
 
 /// One window onto a document: a tab in the application's frame, or a floating window.
+///
+/// The ReservedForHost operations hold places in the table that the host keeps for operations of its own,
+/// which nothing in this library calls: a presentation fills them as its host expects.
 class IDocumentPresentation : public ILXUnknown {
 public:
     static constexpr LXIID kIID{0x16435};
@@ -57,6 +60,9 @@ public:
     virtual bool16 GetDocumentModifiedState() const = 0;
     virtual void ChangeDocumentModifiedState(bool16 modified) = 0;
 
+    virtual void ReservedForHost1() = 0;
+    virtual void ReservedForHost2() = 0;
+
     /// A command that closes just this presentation.
     virtual InterfacePtr<ICommand> CreateCloseCommand(bool16 allowCancel) = 0;
     /// Closes it, and with the last one the document.
@@ -69,7 +75,18 @@ public:
     virtual void SetPresentationLabels(const LXString& first, const LXString& second,
                                        const LXString& third) = 0;
 
+    virtual void ReservedForHost3() = 0;
+    virtual void ReservedForHost4() = 0;
     virtual std::unique_ptr<PresentationKindMatcher> CreateKindMatcher() const = 0;
+    virtual void ReservedForHost5() = 0;
+    virtual void ReservedForHost6() = 0;
+    virtual void ReservedForHost7() = 0;
+    virtual void ReservedForHost8() = 0;
+    virtual void ReservedForHost9() = 0;
+    virtual void ReservedForHost10() = 0;
+    virtual void ReservedForHost11() = 0;
+    virtual void ReservedForHost12() = 0;
+
     virtual PaletteRef GetPaletteRef() const = 0;
 };
 

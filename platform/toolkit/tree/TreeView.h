@@ -107,7 +107,11 @@ public:
     virtual bool16 IsSelected(const NodeID& node) const = 0;
     /// In the order in which they were selected.
     virtual NodeIDList GetSelectedItems() const = 0;
+    /// In the order of their rows, from the top.
+    virtual NodeIDList GetSelectedItemsDisplayOrder() const = 0;
     virtual bool16 AllowsSelection() const = 0;
+    /// The node from which a range is selected; invalid while nothing is.
+    virtual NodeID_rv GetMasterItem() const = 0;
 };
 
 /// Makes, sizes and fills a tree's row widgets. A widget is used again for other nodes of its type.

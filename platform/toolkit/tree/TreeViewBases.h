@@ -23,13 +23,23 @@ public:
     void Deselect(const NodeID& node, bool16 notify = true, bool16 changeHilite = true) override;
     bool16 IsSelected(const NodeID& node) const override { return fMembers.contains(node); }
     NodeIDList GetSelectedItems() const override;
+    NodeIDList GetSelectedItemsDisplayOrder() const override;
     bool16 AllowsSelection() const override { return fSelectionMode != kNoSelection; }
+    /// The anchor while it is selected, or else the node that was selected first.
+    NodeID_rv GetMasterItem() const override;
 
     void SetSelectionMode(SelectionMode mode) { fSelectionMode = mode; }
 
 protected:
     virtual void NotifyOfChange(bool16 notify, ClassID message);
     virtual void ChangeHilite(const NodeID& node, bool16 hilite);
+    /// Has the tree catch up with its adapter, which deselects the nodes that have left it.
+    virtual void UpdateSelection() const;
+    /// Empties the selection without a word and without changing a row, and answers what it held.
+    virtual NodeIDList ClearSelection();
+    /// Whether a press on the row of a selected node leaves the selection as it is, so that the press can act
+    /// on all of it: a right press does, and so does any press on a row that can be dragged.
+    virtual bool16 IgnoreIfNodeIsSelected(IEvent* event, const ILXUnknown* row) const;
 
 public:
     virtual ~CTreeViewController() = default;
@@ -65,6 +75,7 @@ public:
     LXReal GetNodeWidgetHeight(const NodeID& node) const override;
     /// From the node's indent to the right edge of the node panel.
     LXReal GetNodeWidgetWidth(const NodeID& node) const override;
+    /// With kIndentByDepth, a level further in for each level of the tree; else the base indent.
     LXReal GetIndentForNode(const NodeID& node) const override;
     /// A style that is not registered changes nothing.
     void SetStyle(Style style) override;
@@ -76,10 +87,31 @@ protected:
     virtual bool16 ApplyDataToWidget(const NodeID& node, IPanelControlData* row, int32 rowIndex) const = 0;
     /// Called once, before the first row is needed, to call RegisterStyleWidget for each style.
     virtual void RegisterStyles() = 0;
+    /// Moves the row sideways to the node's indent, as far as the tree is scrolled now. The tree puts the rows
+    /// that it lays out there itself.
+    virtual void ApplyIndentToWidget(const NodeID& node, IControlView* row) const;
+    /// Where the rows of the top level begin.
+    virtual LXReal GetBaseIndentOffset() const { return 0; }
+    /// The width that the rows share: that of the node panel.
+    virtual LXReal GetTreeViewWidth() const;
+    /// Hilites the row while its node is selected.
+    virtual void ApplyHighlightToWidget(const NodeID& node, IControlView* row) const;
+    /// How much further in each level begins than the one that holds it.
+    virtual LXReal GetIndent() const;
     virtual void RegisterStyleWidget(Style style, RsrcID row, PluginID plugIn);
+    /// Shows the expanders of the row while its node has children, and hides them while it has none.
+    virtual void HideExpanderIfNotExpandable(const NodeID& node, IPanelControlData* row) const;
+    /// Puts the name into the row's kRowTextWidgetID, if it has one.
+    virtual void SetNodeName(IPanelControlData* row, const LXString& name) const;
+    /// Shows the picture of the plug-in in the row's kRowIconWidgetID, if it has one.
+    virtual void SetNodeIcon(IPanelControlData* row, RsrcID icon, PluginID plugIn) const;
+    virtual bool16 IsOptionSet(Options option) const { return (fOptions & option) != 0; }
+    /// Calls RegisterStyles the first time that it is called.
+    virtual void LazyRegisterStyles() const;
+    /// Changes to a registered style, and has the tree make its rows anew.
+    virtual void InternalSetStyle(Style style);
 
 private:
-    void LazyRegisterStyles() const;
     RsrcSpec GetRowResource() const;
 
     Options fOptions;

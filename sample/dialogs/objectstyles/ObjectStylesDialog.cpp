@@ -36,7 +36,8 @@ struct PanelTreeAdapter : ListTreeViewAdapter {
     int32 GetNumListItems() const override { return LengthOf(PanelsInTree(this)); }
     NodeID_rv GetNthListItem(const int32& n) const override
     {
-        return NodeOfStylePanel(PanelsInTree(this).at(n));
+        const std::vector<int32> panels = PanelsInTree(this);
+        return IsIndexIn(panels, n) ? NodeOfStylePanel(panels[n]) : kInvalidNodeID;
     }
 };
 

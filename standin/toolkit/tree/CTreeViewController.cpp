@@ -5,6 +5,8 @@
 #include "standin/host/Bosses.h"
 #include "standin/toolkit/tree/TreeViewMgr.h"
 
+#include <algorithm>
+
 void CTreeViewController::ProcessSelectionRules(IEvent* event, UID rowWidget, bool16 notify)
 {
     const auto row = Instantiate<IRowWidgetNode>({GetDataBase(this), rowWidget});
@@ -14,8 +16,6 @@ void CTreeViewController::ProcessSelectionRules(IEvent* event, UID rowWidget, bo
     const NodeID clicked = row->Get();
     const NodeIDList before = GetSelectedItems();
     const bool isMultiple = fSelectionMode == kMultipleSelection;
-    const bool actsOnSelection =
-        event->GetType() == IEvent::kRButtonDn || HasInterface(row, IDragDropSource::kIID);
 
     if (isMultiple && event->CmdKeyDown()) {
         if (IsSelected(clicked))
@@ -24,7 +24,7 @@ void CTreeViewController::ProcessSelectionRules(IEvent* event, UID rowWidget, bo
             Select(clicked, /*notify=*/false);
     } else if (isMultiple && event->ShiftKeyDown() && !before.empty()) {
         SelectRangeTo(clicked);
-    } else if (!IsSelected(clicked) || !actsOnSelection) {
+    } else if (!IsSelected(clicked) || !IgnoreIfNodeIsSelected(event, row)) {
         DeselectAll(/*notify=*/false);
         Select(clicked, /*notify=*/false);
     }
@@ -37,8 +37,7 @@ void CTreeViewController::ProcessSelectionRules(IEvent* event, UID rowWidget, bo
 
 void CTreeViewController::DeselectAll(bool16 notify, bool16 changeHilite)
 {
-    const NodeIDList before = std::exchange(fSelection, {});
-    fMembers.clear();
+    const NodeIDList before = ClearSelection();
     for (const NodeID& node : before) {
         if (changeHilite)
             ChangeHilite(node, /*hilite=*/false);
@@ -73,10 +72,25 @@ void CTreeViewController::Deselect(const NodeID& node, bool16 notify, bool16 cha
 
 NodeIDList CTreeViewController::GetSelectedItems() const
 {
-    // Nodes that have left the tree leave the selection as the tree catches up.
-    if (auto* tree = standin::As<standin::TreeViewMgr>(this))
-        tree->CatchUp();
+    UpdateSelection();
     return fSelection;
+}
+
+NodeIDList CTreeViewController::GetSelectedItemsDisplayOrder() const
+{
+    const InterfacePtr<ITreeViewHierarchyAdapter> adapter{this};
+    NodeIDList nodes = GetSelectedItems();
+    std::ranges::sort(nodes, [&](const NodeID& a, const NodeID& b) {
+        return CTreeViewMgr::AboveOrBelow(adapter, a, b) == kTreeDown;
+    });
+    return nodes;
+}
+
+NodeID_rv CTreeViewController::GetMasterItem() const
+{
+    if (IsSelected(fAnchor))
+        return fAnchor;
+    return fSelection.empty() ? kInvalidNodeID : fSelection.front();
 }
 
 void CTreeViewController::NotifyOfChange(bool16 notify, ClassID message)
@@ -96,10 +110,28 @@ void CTreeViewController::ChangeHilite(const NodeID& node, bool16 hilite)
         row->Hilite(hilite);
 }
 
+void CTreeViewController::UpdateSelection() const
+{
+    // Nodes that have left the tree leave the selection as the tree catches up.
+    if (auto* tree = standin::As<standin::TreeViewMgr>(this))
+        tree->CatchUp();
+}
+
+NodeIDList CTreeViewController::ClearSelection()
+{
+    fMembers.clear();
+    return std::exchange(fSelection, {});
+}
+
+bool16 CTreeViewController::IgnoreIfNodeIsSelected(IEvent* event, const ILXUnknown* row) const
+{
+    return event->GetType() == IEvent::kRButtonDn || HasInterface(row, IDragDropSource::kIID);
+}
+
 void CTreeViewController::SelectRangeTo(const NodeID& end)
 {
     const InterfacePtr<ITreeViewHierarchyAdapter> adapter{this};
-    const NodeID start = IsSelected(fAnchor) ? fAnchor : fSelection.front();
+    const NodeID start = GetMasterItem();
     const bool isUp = CTreeViewMgr::AboveOrBelow(adapter, start, end) == kTreeUp;
     DeselectAll(/*notify=*/false);
 

@@ -1,6 +1,10 @@
+#include "platform/toolkit/ListBox.h"
 #include "platform/toolkit/PanelControlData.h"
+#include "platform/toolkit/TextControlData.h"
 #include "platform/toolkit/tree/TreeViewBases.h"
+#include "standin/host/Bosses.h"
 #include "standin/host/Resources.h"
+#include "standin/toolkit/tree/TreeWidgets.h"
 
 namespace {
 
@@ -25,8 +29,7 @@ bool16 CTreeViewWidgetMgr::ApplyNodeIDToWidget(const NodeID& node, IControlView*
 {
     if (InterfacePtr<IRowWidgetNode> shown{row})
         shown->Set(node);
-    if (InterfacePtr<ITreeViewController> selection{this})
-        row->Hilite(selection->IsSelected(node));
+    ApplyHighlightToWidget(node, row);
 
     const InterfacePtr<IPanelControlData> panel{row};
     return panel && ApplyDataToWidget(node, panel, rowIndex);
@@ -40,30 +43,49 @@ LXReal CTreeViewWidgetMgr::GetNodeWidgetHeight(const NodeID&) const
 
 LXReal CTreeViewWidgetMgr::GetNodeWidgetWidth(const NodeID& node) const
 {
-    const IControlView* panel = FindDescendant(this, kNodePanelWidgetID);
-    return panel ? panel->GetFrame().Width() - GetIndentForNode(node) : 0;
+    return GetTreeViewWidth() - GetIndentForNode(node);
 }
 
 LXReal CTreeViewWidgetMgr::GetIndentForNode(const NodeID& node) const
 {
-    if (fOptions != kIndentByDepth)
-        return 0;
+    if (!IsOptionSet(kIndentByDepth))
+        return GetBaseIndentOffset();
 
     const InterfacePtr<ITreeViewHierarchyAdapter> adapter{this};
     int32 depth = Peek<ITreeViewAttributes>(this)->ShouldDisplayRootNode() ? 0 : -1;
     for (NodeID above = adapter->GetParentNode(node); above.IsValid(); above = adapter->GetParentNode(above))
         ++depth;
-    return depth * kIndentPerLevel;
+    return GetBaseIndentOffset() + depth * GetIndent();
 }
 
 void CTreeViewWidgetMgr::SetStyle(Style style)
 {
     LazyRegisterStyles();
-    if (!fRowResources.contains(style) || std::exchange(fStyle, style) == style)
-        return;
+    if (fRowResources.contains(style))
+        InternalSetStyle(style);
+}
 
-    if (InterfacePtr<ITreeViewMgr> tree{this})
-        tree->ClearTree(/*collapseAll=*/false);
+void CTreeViewWidgetMgr::ApplyIndentToWidget(const NodeID& node, IControlView* row) const
+{
+    const LXReal scrolled = Peek<ITreeViewMgr>(this)->GetVisibleContentBounds().left;
+    row->MoveTo({GetIndentForNode(node) - scrolled, row->GetFrame().top});
+}
+
+LXReal CTreeViewWidgetMgr::GetTreeViewWidth() const
+{
+    const IControlView* panel = FindDescendant(this, kNodePanelWidgetID);
+    return panel ? panel->GetFrame().Width() : 0;
+}
+
+void CTreeViewWidgetMgr::ApplyHighlightToWidget(const NodeID& node, IControlView* row) const
+{
+    if (InterfacePtr<ITreeViewController> selection{this})
+        row->Hilite(selection->IsSelected(node));
+}
+
+LXReal CTreeViewWidgetMgr::GetIndent() const
+{
+    return kIndentPerLevel;
 }
 
 void CTreeViewWidgetMgr::RegisterStyleWidget(Style style, RsrcID row, PluginID plugIn)
@@ -71,10 +93,42 @@ void CTreeViewWidgetMgr::RegisterStyleWidget(Style style, RsrcID row, PluginID p
     fRowResources[style] = {WLocaleSetting::GetLocale(), plugIn, kViewRsrcType, row};
 }
 
+void CTreeViewWidgetMgr::HideExpanderIfNotExpandable(const NodeID& node, IPanelControlData* row) const
+{
+    const bool isExpandable = Peek<ITreeViewHierarchyAdapter>(this)->GetNumChildren(node) > 0;
+    for (const auto& child : ChildrenOf(row)) {
+        if (standin::As<standin::ExpanderView>(child))
+            child->Show(isExpandable);
+    }
+}
+
+void CTreeViewWidgetMgr::SetNodeName(IPanelControlData* row, const LXString& name) const
+{
+    if (InterfacePtr<ITextControlData> text{row->FindWidget(kRowTextWidgetID)})
+        text->SetString(name);
+}
+
+void CTreeViewWidgetMgr::SetNodeIcon(IPanelControlData* row, RsrcID icon, PluginID plugIn) const
+{
+    if (IControlView* picture = row->FindWidget(kRowIconWidgetID)) {
+        picture->SetRsrcPluginID(plugIn);
+        picture->SetRsrcID(icon);
+    }
+}
+
 void CTreeViewWidgetMgr::LazyRegisterStyles() const
 {
     if (fRowResources.empty())
         const_cast<CTreeViewWidgetMgr*>(this)->RegisterStyles();
+}
+
+void CTreeViewWidgetMgr::InternalSetStyle(Style style)
+{
+    if (std::exchange(fStyle, style) == style)
+        return;
+
+    if (InterfacePtr<ITreeViewMgr> tree{this})
+        tree->ClearTree(/*collapseAll=*/false);
 }
 
 RsrcSpec CTreeViewWidgetMgr::GetRowResource() const

@@ -291,6 +291,20 @@ TEST_F(ListBox, SearchPrefersAStartToAMatchInside)
         EXPECT_EQ(controller->Search(text), index) << text;
 }
 
+TEST_F(ListBox, ItsTreeHasNoChildOutsideItsItems)
+{
+    Show();
+    Fill(2);
+    const InterfacePtr<ITreeViewHierarchyAdapter> adapter{list};
+    const NodeID root = adapter->GetRootNode();
+    const NodeID item = adapter->GetNthChild(root, 1);
+
+    EXPECT_EQ(adapter->GetChildIndex(root, item), 1);
+    for (const int32 n : {-1, 2})
+        EXPECT_FALSE(adapter->GetNthChild(root, n).IsValid()) << n;
+    EXPECT_FALSE(adapter->GetNthChild(item, 0).IsValid());
+}
+
 TEST_F(ListBox, ShowsAndOwnsViews)
 {
     Show({}, kViewListBoxBoss);

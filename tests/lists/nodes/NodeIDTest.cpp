@@ -73,7 +73,17 @@ TEST_F(NodeIDs, AListOfIndexesIsATreeOfOneLevel)
     EXPECT_EQ(adapter->GetChildIndex(root, ListIndexNodeID::Create(10)), kNotFound);
     EXPECT_TRUE(adapter->GetParentNode(last) == root);
     EXPECT_FALSE(adapter->GetParentNode(root).IsValid());
-    EXPECT_FALSE(adapter->GetNthChild(root, -1).IsValid());
+}
+
+TEST_F(NodeIDs, AListOfIndexesLeavesItsRangeToTheSubclass)
+{
+    const auto adapter = Make<ListTreeViewAdapter>();
+    const NodeID root = adapter->GetRootNode();
+
+    for (const int32 n : {10, 11, 500}) {
+        EXPECT_TRUE(adapter->GetNthChild(root, n) == ListIndexNodeID::Create(n)) << n;
+        EXPECT_TRUE(adapter->GetNthChild(kInvalidNodeID, n) == ListIndexNodeID::Create(n)) << n;
+    }
 }
 
 } // namespace

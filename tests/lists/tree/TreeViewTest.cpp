@@ -15,12 +15,16 @@ protected:
     static NodeID Node(const char* name) { return StringNodeID::Create(name); }
     InterfacePtr<IControlView> Row(const char* name) const { return tree->QueryWidgetFromNode(Node(name)); }
 
-    std::vector<LXString> Selected() const
+    static std::vector<LXString> Names(const NodeIDList& nodes)
     {
         std::vector<LXString> names;
-        for (const NodeID& node : Peek<ITreeViewController>(view)->GetSelectedItems())
+        for (const NodeID& node : nodes)
             names.push_back(node->GetDescription());
         return names;
+    }
+    std::vector<LXString> Selected() const
+    {
+        return Names(Peek<ITreeViewController>(view)->GetSelectedItems());
     }
 
     IControlView* view =
@@ -81,6 +85,22 @@ TEST_F(Outline, KeysPassOverNodesThatAreNotSelectable)
         user.Key(key);
         EXPECT_THAT(Selected(), ElementsAre(name));
     }
+}
+
+TEST_F(Outline, TellsItsSelectionInTheOrderOfTheRowsAndWhereARangeWouldStart)
+{
+    tree->ExpandNode(Node("Chapters"), /*withDescendants=*/true);
+    user.Click(Row("Nets"));
+    user.Click(Row("Index"), kCommandModifier);
+    user.Click(Row("Front matter"), kCommandModifier);
+    auto* selection = Peek<ITreeViewController>(view);
+
+    EXPECT_THAT(Names(selection->GetSelectedItemsDisplayOrder()), ElementsAre("Front matter", "Nets", "Index"));
+    EXPECT_EQ(selection->GetMasterItem()->GetDescription(), "Nets");
+    user.Click(Row("Nets"), kCommandModifier);
+    EXPECT_EQ(selection->GetMasterItem()->GetDescription(), "Index");
+    selection->DeselectAll();
+    EXPECT_FALSE(selection->GetMasterItem().IsValid());
 }
 
 TEST_F(Outline, ARootThatIsShownCanBeSelected)
