@@ -15,6 +15,7 @@ namespace {
 /// In device pixels: how far beside the band's edge its hairline may mark.
 constexpr LXReal kHairlineReach = 2;
 
+/// Nothing behind the band needs drawing afresh, so the tracker wants no hold timer, whose flag would ask it.
 constexpr int32 kShowFlags = CSprite::kNoFlags;
 
 /// The rectangle with those corners, whichever way round they are.
@@ -29,6 +30,7 @@ struct RubberBandTool : CTool {
     explicit RubberBandTool(ILXUnknown* boss)
         : CTool(boss, /*toolKinds=*/0, /*isCreationTool=*/true, /*isSelectionTool=*/false)
     {
+        // The type of the tools that act on a press in a layout view.
         SetToolType(kSelectionToolBoss);
     }
 };
@@ -39,6 +41,7 @@ bool16 RubberBandSprite::CreateSprite(IGraphicsContext* context, std::unique_ptr
                                       const LXPoint& start, bool16 drawHandles)
 {
     fAnchorPoint = start;
+    // Until the first show the band is that point, and not where the last drag left it.
     fCurrentPoint = start;
     return CSprite::CreateSprite(context, std::move(items), start, drawHandles);
 }
