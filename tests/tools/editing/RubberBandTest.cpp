@@ -86,6 +86,20 @@ TEST_F(RubberBand, FollowsThePointerWhenTheViewScrollsUnderIt)
     ExpectNothingLeftOfTheDrag();
 }
 
+TEST_F(RubberBand, WithoutTheViewsOffscreensShowsNoBandYetMakesTheRectangle)
+{
+    As<ViewOffscreens>(layout.view)->available = 0;
+    const Pixels before = Screen();
+    user.Press(At(100, 100));
+    user.MoveTo(At(200, 160));
+    EXPECT_TRUE(Screen() == before) << "the tracker's context marks nothing";
+
+    user.Release();
+    ASSERT_EQ(redLayer->GetChildCount(), 1);
+    EXPECT_EQ(BoundsOf(redLayer->Children().front()), LXRect(100, 100, 200, 160));
+    ExpectNothingLeftOfTheDrag();
+}
+
 TEST_F(RubberBand, WithoutTheViewsOffscreensIsDrawnByExclusiveOrThroughAContextThatMarks)
 {
     As<ViewOffscreens>(layout.view)->available = 0;
