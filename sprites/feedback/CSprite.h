@@ -27,7 +27,7 @@ class IShape;
 ///
 /// To add feedback of your own, override DrawTrackerExtra to draw it, in pasteboard coordinates, and
 /// GetTrackerBounds to answer what it covers, in the view's pixels. Draw nothing beyond those bounds: it may
-/// not show, and it is not taken away. In offscreen mode each Show asks both, and the drawing goes into the
+/// not show, or may stay behind. In offscreen mode each Show asks both, and the drawing goes into the
 /// composite offscreen through a context with the tracker's transform. In low-memory mode each Erase asks for
 /// the drawing with kXorFlag, at which the drawing switches the port extension to exclusive-or, so that a
 /// second Erase takes it away. Hide and DestroySprite ask for the bounds, to redraw what the feedback covered.
