@@ -89,7 +89,7 @@ bool16 RubberBandTracker::DoEndTracking(IEvent*)
 {
     TakeBandAway();
     const LXRect band = Between(fStartPoint, fCurrentPoint);
-    if (band.IsEmpty())
+    if (!HasLeftThePress() || band.IsEmpty())
         return true;
 
     const CmdUtils::SequenceContext step{"Draw Rectangle"};
@@ -118,6 +118,13 @@ UIDRef RubberBandTracker::CurrentLayer() const
     const InterfacePtr<ILayoutData> layout{fControlView};
     IDataBase* dataBase = layout ? GetDataBase(layout->GetDocument()) : nullptr;
     return dataBase ? UIDRef{dataBase, layout->GetCurrentLayerUID()} : kInvalidUIDRef;
+}
+
+/// A click whose pointer slips a little is still a click.
+bool RubberBandTracker::HasLeftThePress()
+{
+    const LXPoint way = PasteboardToGlobal(fCurrentPoint) - PasteboardToGlobal(fStartPoint);
+    return std::abs(way.x) > kGlobalDragThreshold || std::abs(way.y) > kGlobalDragThreshold;
 }
 
 void RubberBandTracker::ShowBandTo(const LXPoint& corner)

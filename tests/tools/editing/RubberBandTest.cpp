@@ -62,6 +62,7 @@ TEST_F(RubberBand, EscapeDuringTheDragOrAClickMakesNothing)
     user.MoveTo(At(220, 180));
     user.Release();
     user.Click(At(300, 200));
+    user.Drag(At(300, 200), At(303, 197)); // A click that slips.
     user.Idle();
 
     EXPECT_EQ(redLayer->GetChildCount(), 0);
