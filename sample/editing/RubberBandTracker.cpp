@@ -15,6 +15,7 @@ namespace {
 /// In device pixels: how far beside the band's edge its hairline may mark.
 constexpr LXReal kHairlineReach = 2;
 
+/// Nothing behind the band needs drawing afresh, so the tracker wants no hold timer, whose flag would ask it.
 constexpr int32 kShowFlags = CSprite::kNoFlags;
 
 /// The rectangle with those corners, whichever way round they are.
@@ -29,6 +30,7 @@ struct RubberBandTool : CTool {
     explicit RubberBandTool(ILXUnknown* boss)
         : CTool(boss, /*toolKinds=*/0, /*isCreationTool=*/true, /*isSelectionTool=*/false)
     {
+        // The type of the tools that act on a press in a layout view.
         SetToolType(kSelectionToolBoss);
     }
 };
@@ -39,6 +41,7 @@ bool16 RubberBandSprite::CreateSprite(IGraphicsContext* context, std::unique_ptr
                                       const LXPoint& start, bool16 drawHandles)
 {
     fAnchorPoint = start;
+    // Until the first show the band is that point, and not where the last drag left it.
     fCurrentPoint = start;
     return CSprite::CreateSprite(context, std::move(items), start, drawHandles);
 }
@@ -86,7 +89,7 @@ bool16 RubberBandTracker::DoEndTracking(IEvent*)
 {
     TakeBandAway();
     const LXRect band = Between(fStartPoint, fCurrentPoint);
-    if (band.IsEmpty())
+    if (!HasLeftThePress() || band.IsEmpty())
         return true;
 
     const CmdUtils::SequenceContext step{"Draw Rectangle"};
@@ -115,6 +118,13 @@ UIDRef RubberBandTracker::CurrentLayer() const
     const InterfacePtr<ILayoutData> layout{fControlView};
     IDataBase* dataBase = layout ? GetDataBase(layout->GetDocument()) : nullptr;
     return dataBase ? UIDRef{dataBase, layout->GetCurrentLayerUID()} : kInvalidUIDRef;
+}
+
+/// A click whose pointer slips a little is still a click.
+bool RubberBandTracker::HasLeftThePress()
+{
+    const LXPoint way = PasteboardToGlobal(fCurrentPoint) - PasteboardToGlobal(fStartPoint);
+    return std::abs(way.x) > kGlobalDragThreshold || std::abs(way.y) > kGlobalDragThreshold;
 }
 
 void RubberBandTracker::ShowBandTo(const LXPoint& corner)

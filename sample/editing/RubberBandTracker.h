@@ -39,7 +39,8 @@ public:
 protected:
     /// Binds the sprite. Refuses a view without a layer to draw on.
     bool16 DoBeginTracking(IEvent* event) override;
-    /// Takes the band away, and makes the rectangle unless it has no area.
+    /// Takes the band away, and makes the rectangle unless the pointer has stayed near the press or the band
+    /// has no area.
     bool16 DoEndTracking(IEvent* event) override;
     /// Also scrolls the sprite, and shows the band again at the point.
     LXPoint AutoScroll(const LXPoint& delta, const LXPoint& point) override;
@@ -47,6 +48,7 @@ protected:
 private:
     /// The view's current layer; invalid without one.
     UIDRef CurrentLayer() const;
+    bool HasLeftThePress();
     void ShowBandTo(const LXPoint& corner);
     /// Hides and unbinds the sprite, if it is bound. The drag may be aborted when it has not begun.
     void TakeBandAway();

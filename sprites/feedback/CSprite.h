@@ -25,9 +25,12 @@ class IShape;
 /// it to the view itself, so a context that marks nothing is enough. Erase and the low-memory drawing go into
 /// the context's own port, and show only through a context that draws on the view.
 ///
-/// To add feedback of your own, override DrawTrackerExtra to draw it and GetTrackerBounds to make room for it.
-/// Both are asked at each show: the drawing, in pasteboard coordinates, goes into the composite offscreen
-/// through a context like the tracker's; Erase asks for it with kXorFlag.
+/// To add feedback of your own, override DrawTrackerExtra to draw it, in pasteboard coordinates, and
+/// GetTrackerBounds to answer what it covers, in the view's pixels. Draw nothing beyond those bounds: it may
+/// not show, or may stay behind. In offscreen mode each Show asks both, and the drawing goes into the
+/// composite offscreen through a context with the tracker's transform. In low-memory mode each Erase asks for
+/// the drawing with kXorFlag, at which the drawing switches the port extension to exclusive-or, so that a
+/// second Erase takes it away. Hide and DestroySprite ask for the bounds, to redraw what the feedback covered.
 class GIZMOTRAY_EXPORT CSprite : public CLXUnknown<ISprite> {
 public:
     // The flags of a show, which are also those with which items and handles are drawn.
@@ -52,8 +55,10 @@ public:
     /// True with both offscreens in the front view. After false the sprite is valid all the same, unless the
     /// context has no view.
     ///
-    /// The start is not used here, and fAnchorPoint stays as it was. A subclass with a fixed point overrides
-    /// this, sets fAnchorPoint from the start, and calls it.
+    /// The start is the tracker's to choose, and is not used here: fAnchorPoint stays as it was. A sprite
+    /// with a fixed point sets fAnchorPoint itself. With a tracker that hands the press as the start, it
+    /// overrides this, sets fAnchorPoint from the start, and calls this one; CPathCreationTracker and
+    /// CTransformTracker hand (0, 0).
     bool16 CreateSprite(IGraphicsContext* context, std::unique_ptr<UIDList> items, const LXPoint& start,
                         bool16 drawHandles) override;
     /// The context may be null; then nothing is invalidated.
@@ -155,8 +160,8 @@ protected:
     bool16 fIsFrontView = false;
     /// A fixed point of the drag, for a subclass to set: nothing here sets or moves it.
     LXPoint fAnchorPoint;
-    /// The point of the latest Show, which is the origin for the show that Scroll makes. CreateSprite leaves it
-    /// as it was.
+    /// The point of the latest Show. A Scroll that shows again does so at the origin, so after one this is
+    /// (0, 0). CreateSprite leaves it as it was.
     LXPoint fCurrentPoint;
     IKSOffscreenPortData* fShapesOffscreen = nullptr;
     IKSOffscreenPortData* fCompositeOffscreen = nullptr;

@@ -1,6 +1,5 @@
 #include "tests/support/HostTest.h"
 
-#include "platform/host/layout/HandleUtils.h"
 #include "platform/host/layout/ItemCommands.h"
 #include "sample/layout/Layout.h"
 #include "sample/layout/NewItems.h"
@@ -42,6 +41,35 @@ TEST_F(ItemCommands, ANewItemIsMadeGivenItsPathPlacedAndFittedAsOneStep)
 
     The<CommandProcessor>().Undo();
     EXPECT_EQ(shifted->GetChildCount(), 0);
+}
+
+TEST_F(ItemCommands, ANewItemThatACommandRefusesIsTakenBackWithItsStep)
+{
+    const struct {
+        ClassID command;
+        const char* refuses;
+    } cases[] = {
+        {kNewPageItemCmdBoss, "the item"},
+        {kSetPathCmdBoss, "its path"},
+        {kTransformItemsCmdBoss, "its matrix"},
+        {kAddToHierarchyCmdBoss, "its parent"},
+    };
+    CommandProcessor& commands = The<CommandProcessor>();
+    for (auto [command, refuses] : cases) {
+        commands.MakeFail(command);
+        {
+            const CmdUtils::SequenceContext step{"Draw"};
+            const UIDRef item =
+                MakeRectangleItem(GetUIDRef(layout.layer), {0, 0, 10, 10}, INewItemCmdData::kPlainPath);
+            EXPECT_FALSE(item.IsValid()) << refuses;
+            EXPECT_EQ(ErrorUtils::LXGetGlobalErrorCode(), kFailure) << refuses;
+        }
+        EXPECT_EQ(layout.layer->GetChildCount(), 0) << refuses;
+        EXPECT_THAT(commands.UndoStepNames(), IsEmpty()) << refuses;
+
+        commands.MakeFail(command, kSuccess);
+        ErrorUtils::LXSetGlobalErrorCode(kSuccess);
+    }
 }
 
 TEST_F(ItemCommands, SelectedPointsMoveWhereTheItemsAreNotLockedAndStayOnTheSpread)

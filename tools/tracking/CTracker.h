@@ -16,15 +16,16 @@
 ///
 /// A drag calls the hooks in this order. BeginTracking calls Initialize and then DoBeginTracking. Each move of
 /// the pointer calls ContinueTracking, and so do the keys of the drag and, while the pointer rests, the mouse
-/// timer. The release calls it a last time, with the point where the button went up, and then DoEndTracking.
-/// Escape, the deactivation or the suspension of the application, or a move while the global error code is set
-/// abort the drag instead.
+/// timer. The release, or a press of either button during the drag, calls it a last time with the point of
+/// that event, and then DoEndTracking. Escape, the deactivation or the suspension of the application, or a
+/// global error code that a move finds or sets abort the drag instead.
 ///
 /// There is no hook for an aborted drag: DoEndTracking is not called for one. A subclass that has something to
 /// take away or to undo (a sprite, an open command sequence) overrides AbortTracking, does so there, and calls
-/// CTracker::AbortTracking. AbortTracking also comes when no drag is running, after a begin that failed once
-/// the tracker was enabled, or between the drags of a tracker that stays enabled: then the cleanup must do
-/// nothing.
+/// CTracker::AbortTracking. AbortTracking also comes when there is nothing to take away: when no drag is
+/// running but the tracker is enabled, as between the drags of a tracker that stays enabled, or after a begin
+/// that refused but left it enabled. So the cleanup first looks for what it takes away, as CLayoutTracker asks
+/// the boss's sprite whether it is valid.
 ///
 /// A copy has references of its own, and none of the original's timers, modal cursor or tracking mode.
 class GIZMOTRAY_EXPORT CTracker : public CLXUnknown<ITracker> {
@@ -51,7 +52,7 @@ public:
     /// Called at every step, while fCurrentPoint is still the previous one. A scroll counts as a move.
     void ContinueTracking(const LXPoint& /*point*/, bool16 /*moved*/) override {}
     /// Calls DoEndTracking, if the drag is still running, and then stops the timers, leaves the tracking mode
-    /// and gives the cursor back. Answers true.
+    /// and gives the cursor back. In any case it enables updates, and answers true.
     ///
     /// For callers: it leaves the tracker enabled, so call DisableTracking first, unless the tracker is to see
     /// a further press. The event handler does so at the release. An override need not disable the tracker.
@@ -72,12 +73,14 @@ protected:
     /// point or of a new item's corner counts.
     static constexpr LXReal kGlobalDragThreshold = 3.00000001;
 
-    /// Called after Initialize, when fStartPoint is the press. False refuses the drag: the tracker is not
-    /// enabled, and starts no timer.
+    /// Called after Initialize, when fStartPoint and fCurrentPoint are the press, snapped and adjusted, and
+    /// before the tracker counts as tracking. False refuses the drag: BeginTracking then answers false, and
+    /// enables nothing and starts no timer.
     virtual bool16 DoBeginTracking(IEvent*) { return true; }
     /// Called when a drag ends, while it is still tracking and its modal cursor is still held; not when it is
-    /// aborted. At a release fCurrentPoint is the point where the button went up, snapped and adjusted. Here a
-    /// subclass does the drag's work, such as processing its command.
+    /// aborted. At a release fCurrentPoint is the point where the button went up, snapped and adjusted, and
+    /// the event handler has already disabled the tracker, so its timers have stopped. Here a subclass does
+    /// the drag's work, such as processing its command.
     ///
     /// The answer means nothing to the base: EndTracking answers true whatever it is.
     virtual bool16 DoEndTracking(IEvent*) { return true; }

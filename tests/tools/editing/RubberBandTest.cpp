@@ -62,6 +62,7 @@ TEST_F(RubberBand, EscapeDuringTheDragOrAClickMakesNothing)
     user.MoveTo(At(220, 180));
     user.Release();
     user.Click(At(300, 200));
+    user.Drag(At(300, 200), At(303, 197)); // A click that slips.
     user.Idle();
 
     EXPECT_EQ(redLayer->GetChildCount(), 0);
@@ -83,6 +84,20 @@ TEST_F(RubberBand, FollowsThePointerWhenTheViewScrollsUnderIt)
     user.Release();
     ASSERT_EQ(redLayer->GetChildCount(), 1);
     EXPECT_EQ(BoundsOf(redLayer->Children().front()), LXRect(300, 100, 400, 150));
+    ExpectNothingLeftOfTheDrag();
+}
+
+TEST_F(RubberBand, WithoutTheViewsOffscreensShowsNoBandYetMakesTheRectangle)
+{
+    As<ViewOffscreens>(layout.view)->available = 0;
+    const Pixels before = Screen();
+    user.Press(At(100, 100));
+    user.MoveTo(At(200, 160));
+    EXPECT_TRUE(Screen() == before) << "the tracker's context marks nothing";
+
+    user.Release();
+    ASSERT_EQ(redLayer->GetChildCount(), 1);
+    EXPECT_EQ(BoundsOf(redLayer->Children().front()), LXRect(100, 100, 200, 160));
     ExpectNothingLeftOfTheDrag();
 }
 
