@@ -6,7 +6,8 @@ cd "$(dirname "$0")/.."
 # Each folder of the library may include those before it.
 LIBRARY=(core lists dialogs windows sprites tools writing)
 
-# Every other folder that CMake builds is a plug-in, such as sample/, but for the stand-in, tests and benchmarks.
+# Every other folder at the top with a CMakeLists.txt is a plug-in, such as sample/, but for the stand-in, tests and
+# benchmarks.
 plugins() {
     local listing folder
     for listing in */CMakeLists.txt; do
@@ -28,7 +29,7 @@ check_format() {
 # may_include FOLDER 'ALLOWED|FOLDERS'
 may_include() {
     if grep -rnE --include='*.cpp' --include='*.h' '^\s*#\s*include\s*"' "$1" | grep -vE "#\s*include\s*\"($2)/[^.]"; then
-        echo "$1/ may include only ${2//|/, }" >&2
+        echo "$1/ may include only ${2//|/, }, each by its path from the top, as \"$1/File.h\"" >&2
         return 1
     fi
 }

@@ -90,6 +90,11 @@ constexpr Scene kScenes[] = {
 
 } // namespace
 
+std::span<const Scene> OwnScenes()
+{
+    return kScenes;
+}
+
 void Stage::TakePicture()
 {
     picture = standin::The<standin::Desktop>().Screenshot();

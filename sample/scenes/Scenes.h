@@ -4,6 +4,9 @@
 
 namespace sample {
 
+/// The sample's own scenes, in the order in which they are played. Those of the add-ons follow them.
+std::span<const Scene> OwnScenes();
+
 void PlayDialogs(Stage& stage);
 void PlayDrag(Stage& stage);
 void PlayDraw(Stage& stage);
