@@ -5,8 +5,8 @@
 # EXPORTED names the exported classes, one a line. LAYOUTS is what g++ writes with -fdump-lang-class. LISTED has,
 # for each class, its name and then its operations, one a line and indented, in slot order: a destructor once
 # for its pair of slots, and "--" where the table of a further base begins. Lines that start with # are notes.
-# Writes the tables found to FILE in that form, prints each class whose table differs from the list, with its
-# first line that differs, counted from 1 as in the list, and fails if there is one.
+# Writes the tables found to FILE in that form, prints for each class whose table differs from the list the line
+# of the list where they part, and fails if there is one.
 
 # "Namespace::Class<Argument>::Operation" without the qualifiers.
 function unqualified(name, i, c, depth, start)
@@ -48,11 +48,13 @@ function demangled(symbol, command, text)
     return without_parameters(text)
 }
 
+# Answers whether the slot took a line of its own: the second slot of a destructor does not.
 function add_slot(tables, counts, class, slot)
 {
     if (slot ~ /^~/ && counts[class] > 0 && tables[class, counts[class]] == slot)
-        return
+        return 0
     tables[class, ++counts[class]] = slot
+    return 1
 }
 
 FILENAME == ARGV[1] {
@@ -99,12 +101,15 @@ FILENAME == ARGV[3] && /^#/ {
 
 FILENAME == ARGV[3] && /^[^ ]/ {
     class = $1
-    listed[class]
+    listed[class] = FNR
+    last_line[class] = FNR
     next
 }
 
 FILENAME == ARGV[3] && /^ +[^ ]/ {
-    add_slot(expected, expected_count, class, $1)
+    if (add_slot(expected, expected_count, class, $1))
+        listed_line[class, expected_count[class]] = FNR
+    last_line[class] = FNR
 }
 
 END {
@@ -138,17 +143,18 @@ END {
             continue
         }
         if (!(class in found)) {
-            print class ": listed, but without a virtual table, or no longer exported"
+            print ARGV[3] ":" listed[class] ": " class " is listed, but has no virtual table or is no longer exported"
             failed = 1
             continue
         }
         for (n = 1; n <= actual_count[class] || n <= expected_count[class]; n++) {
             if (n > actual_count[class]) {
-                print class ": the table ends before line " n ", " expected[class, n]
+                print ARGV[3] ":" listed_line[class, n] ": " class "'s table ends before " expected[class, n]
             } else if (n > expected_count[class]) {
-                print class ": line " n " is " actual[class, n] ", past the end of the list"
+                print ARGV[3] ":" last_line[class] ": " class "'s table goes on after its list, with " actual[class, n]
             } else if (actual[class, n] != expected[class, n]) {
-                print class ": line " n " is " actual[class, n] ", where the list has " expected[class, n]
+                print ARGV[3] ":" listed_line[class, n] ": " class " has " actual[class, n] " where the list has " \
+                    expected[class, n]
             } else {
                 continue
             }

@@ -47,7 +47,7 @@ private:
     ClassID fClass;
 };
 
-class Presentation : public FillsReservedSlots<> {
+class Presentation : public FillsReservedSlots<DocumentPresentation> {
 public:
     using FillsReservedSlots::FillsReservedSlots;
 

@@ -9,8 +9,9 @@ inline constexpr ClassID kPagePresentationBoss = ClassID::Named("PagePresentatio
 /// A window of another kind, which closes when its document's last page window does.
 inline constexpr ClassID kNotesPresentationBoss = ClassID::Named("NotesPresentationBoss");
 
-/// A presentation for this host, which asks nothing of the places that the host keeps in the table.
-template <class Presentation = DocumentPresentation>
+/// A presentation base, such as DocumentPresentation, with its ReservedForHost slots filled by bodies that do
+/// nothing, which is all that this host asks of them. Derive from it in place of the base itself.
+template <class Presentation>
 class FillsReservedSlots : public Presentation {
 public:
     using Presentation::Presentation;

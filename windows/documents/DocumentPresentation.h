@@ -6,7 +6,8 @@
 class IControlView;
 
 /// The base of a window onto a document, shown as a document widget of the palette system. A subclass
-/// supplies CreateCloseCommand, IsAutonomous and CreateKindMatcher, and fills the ReservedForHost slots.
+/// supplies CreateCloseCommand, IsAutonomous and CreateKindMatcher, and fills the twelve ReservedForHost slots,
+/// which nothing calls, with bodies that do nothing (sample::FillsReservedSlots has them).
 ///
 /// The boss also needs an IWindow, an IActiveContext that knows the document, and a view whose toolkit node
 /// is an OS_Window. That node's native window, the content, is the only link to the document widget: before

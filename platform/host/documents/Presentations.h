@@ -19,8 +19,9 @@ public:
 
 /// One window onto a document: a tab in the application's frame, or a floating window.
 ///
-/// The ReservedForHost operations hold places in the table that the host keeps for operations of its own,
-/// which nothing in this library calls: a presentation fills them as its host expects.
+/// The ReservedForHost operations hold places in the table that the host keeps for operations of its own.
+/// Nothing in the library or in the stand-in calls them, so a presentation fills them with bodies that do
+/// nothing.
 class IDocumentPresentation : public ILXUnknown {
 public:
     static constexpr LXIID kIID{0x16435};

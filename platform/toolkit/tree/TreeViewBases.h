@@ -57,6 +57,10 @@ private:
 };
 
 /// Makes row widgets from the view resource that a subclass registers for the current style.
+///
+/// A subclass may call ApplyIndentToWidget, HideExpanderIfNotExpandable, SetNodeName and SetNodeIcon as it
+/// fills a row. The tree calls none of them: it places its rows itself, and an expander draws only while its
+/// node has children.
 class CTreeViewWidgetMgr : public CLXUnknown<ITreeViewWidgetMgr> {
 public:
     enum Options : int32 { kNoOptions = 0, kIndentByDepth = 1 };
@@ -87,8 +91,7 @@ protected:
     virtual bool16 ApplyDataToWidget(const NodeID& node, IPanelControlData* row, int32 rowIndex) const = 0;
     /// Called once, before the first row is needed, to call RegisterStyleWidget for each style.
     virtual void RegisterStyles() = 0;
-    /// Moves the row sideways to the node's indent, as far as the tree is scrolled now. The tree puts the rows
-    /// that it lays out there itself.
+    /// Moves the row sideways to the node's indent, less the distance that the tree is scrolled sideways.
     virtual void ApplyIndentToWidget(const NodeID& node, IControlView* row) const;
     /// Where the rows of the top level begin.
     virtual LXReal GetBaseIndentOffset() const { return 0; }
@@ -99,11 +102,11 @@ protected:
     /// How much further in each level begins than the one that holds it.
     virtual LXReal GetIndent() const;
     virtual void RegisterStyleWidget(Style style, RsrcID row, PluginID plugIn);
-    /// Shows the expanders of the row while its node has children, and hides them while it has none.
+    /// Shows the row's expanders while its node has children, and hides them while it has none.
     virtual void HideExpanderIfNotExpandable(const NodeID& node, IPanelControlData* row) const;
     /// Puts the name into the row's kRowTextWidgetID, if it has one.
     virtual void SetNodeName(IPanelControlData* row, const LXString& name) const;
-    /// Shows the picture of the plug-in in the row's kRowIconWidgetID, if it has one.
+    /// Shows the plug-in's picture in the row's kRowIconWidgetID, if the row has one.
     virtual void SetNodeIcon(IPanelControlData* row, RsrcID icon, PluginID plugIn) const;
     virtual bool16 IsOptionSet(Options option) const { return (fOptions & option) != 0; }
     /// Calls RegisterStyles the first time that it is called.

@@ -131,7 +131,8 @@ bool16 CTreeViewController::IgnoreIfNodeIsSelected(IEvent* event, const ILXUnkno
 void CTreeViewController::SelectRangeTo(const NodeID& end)
 {
     const InterfacePtr<ITreeViewHierarchyAdapter> adapter{this};
-    const NodeID start = GetMasterItem();
+    // The anchor, or the node selected first, whatever a subclass answers as its master item.
+    const NodeID start = CTreeViewController::GetMasterItem();
     const bool isUp = CTreeViewMgr::AboveOrBelow(adapter, start, end) == kTreeUp;
     DeselectAll(/*notify=*/false);
 

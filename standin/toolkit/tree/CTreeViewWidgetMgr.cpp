@@ -10,6 +10,11 @@ namespace {
 
 constexpr LXReal kIndentPerLevel = 16;
 
+const IControlView* NodePanelOf(const ILXUnknown* widgets)
+{
+    return FindDescendant(widgets, kNodePanelWidgetID);
+}
+
 } // namespace
 
 InterfacePtr<IControlView> CTreeViewWidgetMgr::CreateWidgetForNode(const NodeID&) const
@@ -43,7 +48,8 @@ LXReal CTreeViewWidgetMgr::GetNodeWidgetHeight(const NodeID&) const
 
 LXReal CTreeViewWidgetMgr::GetNodeWidgetWidth(const NodeID& node) const
 {
-    return GetTreeViewWidth() - GetIndentForNode(node);
+    // Without a node panel there is no width to share, whatever the indent.
+    return NodePanelOf(this) ? GetTreeViewWidth() - GetIndentForNode(node) : 0;
 }
 
 LXReal CTreeViewWidgetMgr::GetIndentForNode(const NodeID& node) const
@@ -73,7 +79,7 @@ void CTreeViewWidgetMgr::ApplyIndentToWidget(const NodeID& node, IControlView* r
 
 LXReal CTreeViewWidgetMgr::GetTreeViewWidth() const
 {
-    const IControlView* panel = FindDescendant(this, kNodePanelWidgetID);
+    const IControlView* panel = NodePanelOf(this);
     return panel ? panel->GetFrame().Width() : 0;
 }
 

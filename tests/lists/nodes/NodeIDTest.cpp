@@ -80,7 +80,7 @@ TEST_F(NodeIDs, AListOfIndexesLeavesItsRangeToTheSubclass)
     const auto adapter = Make<ListTreeViewAdapter>();
     const NodeID root = adapter->GetRootNode();
 
-    for (const int32 n : {10, 11, 500}) {
+    for (const int32 n : {-1, 10, 11, 500}) {
         EXPECT_TRUE(adapter->GetNthChild(root, n) == ListIndexNodeID::Create(n)) << n;
         EXPECT_TRUE(adapter->GetNthChild(kInvalidNodeID, n) == ListIndexNodeID::Create(n)) << n;
     }

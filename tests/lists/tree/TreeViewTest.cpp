@@ -103,6 +103,18 @@ TEST_F(Outline, TellsItsSelectionInTheOrderOfTheRowsAndWhereARangeWouldStart)
     EXPECT_FALSE(selection->GetMasterItem().IsValid());
 }
 
+TEST_F(Outline, ARowReachesFromItsIndentToTheRightEdgeOfThePanel)
+{
+    tree->ExpandNode(Node("Chapters"), /*withDescendants=*/true);
+    const LXRect boats = Row("Boats")->GetFrame();
+    EXPECT_EQ(boats.left, 32);
+    EXPECT_EQ(boats.right, FindDescendant(view, kNodePanelWidgetID)->GetFrame().Width());
+
+    // Without a panel there is no width to share, however deep the row.
+    const auto widgets = CreateObject<ITreeViewWidgetMgr>(kOutlineBoss);
+    EXPECT_EQ(widgets->GetNodeWidgetWidth(Node("Boats")), 0);
+}
+
 TEST_F(Outline, ARootThatIsShownCanBeSelected)
 {
     As<TreeViewAttributes>(view)->showsRoot = true;
