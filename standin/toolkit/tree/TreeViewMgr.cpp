@@ -66,8 +66,8 @@ LXReal Within(LXReal offset, LXReal limit)
 /// A character that the user typed as text, rather than for a command.
 bool IsTypedText(const IEvent* event)
 {
-    return event->GetType() == IEvent::kKeyCmd && event->GetCharacter() >= kVirtualSpaceKey &&
-           !event->CmdKeyDown() && !event->OptionAltKeyDown() && !event->ControlKeyDown();
+    return event->GetType() == IEvent::kKeyCmd && event->GetCharacter() >= u' ' && !event->CmdKeyDown() &&
+           !event->OptionAltKeyDown() && !event->ControlKeyDown();
 }
 
 } // namespace
