@@ -15,16 +15,17 @@
 /// The context that the hooks are given is held from the opening to the closing.
 ///
 /// Each accessor reads or writes one kind of control data of a widget that it finds by ID, in the panel given
-/// or else in the controller's own. On a widget without that kind a getter answers false, 0 or nothing and a
-/// setter does nothing, without a word: use the accessors of the data that the widget carries. The sample's
-/// widgets carry:
+/// or else in the controller's own. When the widget is missing or lacks that kind, a getter answers an empty
+/// value (an empty string, 0, false, kInvalidWidgetID or nil) and a setter does nothing, without a word: use
+/// the accessors of the data that the widget carries. The sample's widgets carry:
 ///
 ///   - tri-state data (Get/SetTriStateControlData): check boxes, the Preview box, radio buttons and the
 ///     buttons of a button panel. GetBooleanControlData answers false on them, checked or not.
 ///   - boolean data (Get/SetBooleanControlData): push buttons, OK and Cancel among them. A click selects and
 ///     at once deselects one, so it reads as false.
 ///   - the selected member (Get/SetSelectedClusterWidget): a cluster of radio buttons.
-///   - text (Get/SetTextControlData): edit boxes, static texts and labels.
+///   - text (Get/SetTextControlData): edit boxes, static texts and labels, and the titles of the buttons and
+///     boxes above.
 ///   - text and a value (the text accessors, Get/SetTextValue and Get/SetTextValueControlState): number,
 ///     percent and measurement fields. A measurement's value is in points, whatever unit it shows or was
 ///     typed in.
@@ -32,8 +33,8 @@
 ///     that of the IDropDownListController on the same boss. A combo box's text is that of its edit box,
 ///     kCompoundEditWidgetID, which the text accessors find when given the combo box's IPanelControlData.
 ///
-/// The text accessors, SetTextValue and SetTextValueControlState seek the widget inside the panel only; the
-/// others, as the host's widget utilities do, in the panels around it too.
+/// Get/SetTextControlData, SetTextValue and SetTextValueControlState seek the widget inside the panel only, at
+/// any depth; the others, as the host's widget utilities do, in the panel and then in those around it.
 class GIZMOTRAY_EXPORT CDialogController : public CLXUnknown<IDialogController> {
 public:
     using CLXUnknown::CLXUnknown;

@@ -32,9 +32,9 @@ public:
     void ScrollItemIntoView(int32 index) override;
     int32 GetFirstVisibleItem() const override;
     int32 GetMaximumVisibleItems() const override;
-    /// The index of the first item whose text begins with the text, in any case; failing that, of the first
-    /// item that has the text further in, in the same case; and failing both, kNoItem. Empty items are passed
-    /// over, and a list whose item 0 is empty finds nothing. Typing in the list doesn't search with it: an
+    /// The first item whose GetNthItemString begins with the text, in any case of letters; failing that, the
+    /// first that holds the text further in, in the same case; failing both, kNoItem. Empty items are passed
+    /// over, and a list whose item 0 is empty finds nothing. Typing in the list doesn't call it: an
     /// ITreeViewTypeAhead on the list's boss gives the list type-ahead.
     int32 Search(const LXString& text) const override;
     /// Empty here. Answer the item's text to make Search work.

@@ -5,7 +5,8 @@
 #include "platform/toolkit/tree/TreeView.h"
 
 /// The handler of a tree view or list box itself: its keys, the wheel, and clicks on its background.
-/// Its boss has the tree's adapter, controller, manager and attributes.
+/// Its boss has the tree's adapter, controller, manager and attributes. Typed characters go on to the toolkit's
+/// tree view (KSHostedWidgetEH::KeyCmd), which selects a row by them when the boss has an ITreeViewTypeAhead.
 class GIZMOTRAY_EXPORT TreeViewEventHandler : public KSHostedWidgetEH {
 public:
     using KSHostedWidgetEH::KSHostedWidgetEH;

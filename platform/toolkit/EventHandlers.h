@@ -3,7 +3,9 @@
 #include "platform/host/Events.h"
 
 /// The base of the toolkit's handlers. It hands every pointer event to BaseHandlePointerEvent and every
-/// key to BaseHandleKeyboardEvent, which do what the toolkit's own control would; here, nothing.
+/// key to BaseHandleKeyboardEvent, which do what the toolkit's own control would: a tree view's selects the
+/// first row that begins with the characters typed, when its boss has an ITreeViewTypeAhead; the others here do
+/// nothing.
 class KSHostedWidgetEH : public CLXUnknown<IEventHandler> {
 public:
     using CLXUnknown::CLXUnknown;
@@ -47,7 +49,7 @@ public:
     void SetView(IControlView*) override {}
 
     virtual bool16 BaseHandlePointerEvent(IEvent*) { return false; }
-    virtual bool16 BaseHandleKeyboardEvent(IEvent*) { return false; }
+    virtual bool16 BaseHandleKeyboardEvent(IEvent* event);
     virtual bool16 Update(IEvent*) { return false; }
     virtual bool16 PlatformEvent(IEvent*) { return false; }
     virtual bool16 CallSysEventHandler(IEvent*) { return false; }

@@ -16,6 +16,8 @@
 #include "standin/toolkit/tree/TreeViewMgr.h"
 #include "standin/toolkit/tree/TreeWidgets.h"
 
+#include <functional>
+
 using namespace standin;
 
 namespace sample {
@@ -36,20 +38,18 @@ private:
     const IStringListBoxControlData* fStrings = Peek<IStringListBoxControlData>(this);
 };
 
-using TreeViewHandler = TreeViewEH<TreeViewEventHandler>;
-
 /// Tells the list's observers of a row that a key chose, as they are told of one that a click chose.
-class ListBoxEH : public TreeViewHandler {
+class ListBoxEH : public TreeViewEventHandler {
 public:
-    using TreeViewHandler::TreeViewHandler;
+    using TreeViewEventHandler::TreeViewEventHandler;
 
     bool16 KeyDown(IEvent* event) override
     {
-        return TellingOfChoice([&] { return TreeViewHandler::KeyDown(event); });
+        return TellingOfChoice([&] { return TreeViewEventHandler::KeyDown(event); });
     }
     bool16 KeyCmd(IEvent* event) override
     {
-        return TellingOfChoice([&] { return TreeViewHandler::KeyCmd(event); });
+        return TellingOfChoice([&] { return TreeViewEventHandler::KeyCmd(event); });
     }
 
 private:
@@ -72,7 +72,7 @@ void DefineTreeView()
         .With<TreeViewAttributes>()
         .With<TreeViewMgr>()
         .With<CTreeViewController>()
-        .With<TreeViewHandler>()
+        .With<TreeViewEventHandler>()
         .With<TreeViewPreChildEventHandler>(kPreChildEventHandlerIID);
     DefineBoss(kNodePanelBoss).Like(kPanelBoss).With<NodePanelView>().With<NodePanelEH>();
     DefineBoss(kTreeRowBoss).Like(kPanelBoss).With<Holder<IRowWidgetNode>>().With<TreeNodeEventHandler>();

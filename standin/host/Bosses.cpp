@@ -35,9 +35,6 @@ public:
     void NoteSurvivors() const override;
 
 private:
-    /// Beyond these, the rest are only counted.
-    static constexpr std::size_t kClassesNamed = 4;
-
     std::unordered_set<const Boss*> fLiving;
 };
 
@@ -166,17 +163,9 @@ void BossCensus::NoteSurvivors() const
     std::vector<std::pair<std::string, int32>> groups{counts.begin(), counts.end()};
     std::ranges::stable_sort(groups, std::greater{}, &std::pair<std::string, int32>::second);
 
-    const std::size_t named = groups.size() <= kClassesNamed + 1 ? groups.size() : kClassesNamed;
     std::string note;
-    for (std::size_t i = 0; i < named; ++i)
-        note += (i == 0 ? "" : ", ") + std::to_string(groups[i].second) + " x " + groups[i].first;
-    if (named < groups.size()) {
-        int32 rest = 0;
-        for (std::size_t i = named; i < groups.size(); ++i)
-            rest += groups[i].second;
-        note += ", and " + std::to_string(rest) + " x boss of " + std::to_string(groups.size() - named) +
-                " other classes";
-    }
+    for (const auto& [description, count] : groups)
+        note += (note.empty() ? "" : ", ") + std::to_string(count) + " x " + description;
     NoteLeftover(note);
 }
 

@@ -96,7 +96,8 @@ private:
 /// spelt as the name of a constant, the class takes that name, by which the host names a boss of it that is
 /// left.
 BossClass& DefineBossClass(ClassID id, std::string_view spelling = {});
-/// The class of that ID, named after the constant that it is, as in DefineBoss(kWidgetBoss).
+/// The class of that ID, named after the constant that it is: DefineBoss(kWidgetBoss) names it "kWidgetBoss".
+/// A macro, since only a macro sees how its argument is spelt.
 #define DefineBoss(id) DefineBossClass(id, #id)
 
 /// A boss of the class, as ILXUnknown; without a class, one that has no interface yet.

@@ -1,7 +1,9 @@
 #include "platform/toolkit/EventHandlers.h"
 
 #include "platform/toolkit/ButtonData.h"
+#include "standin/host/Bosses.h"
 #include "standin/toolkit/Widgets.h"
+#include "standin/toolkit/tree/TreeViewMgr.h"
 
 #include <typeinfo>
 
@@ -58,6 +60,12 @@ bool OperateBySpace(const IEventHandler* handler, const IEvent* event, void (*op
 }
 
 } // namespace
+
+bool16 KSHostedWidgetEH::BaseHandleKeyboardEvent(IEvent* event)
+{
+    auto* tree = standin::As<standin::TreeViewMgr>(this);
+    return tree && tree->TypeAhead(event);
+}
 
 const char* KSHostedWidgetEH::class_name() const
 {

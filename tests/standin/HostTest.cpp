@@ -71,8 +71,8 @@ TEST(StandInHost, NamesTheClassOfEachBossLeftOver)
                 leaked.push_back(NewBoss(ClassID{id}));
         }
 
-        EXPECT_THAT(host.Stop(), ElementsAre("6 x boss 0x6, 5 x boss 0x5, 4 x boss 0x4, 3 x boss 0x3, and 3 x "
-                                             "boss of 2 other classes"));
+        EXPECT_THAT(host.Stop(), ElementsAre("6 x boss 0x6, 5 x boss 0x5, 4 x boss 0x4, 3 x boss 0x3, 2 x boss "
+                                             "0x2, 1 x boss 0x1"));
     }
 }
 

@@ -1,9 +1,12 @@
 #include "standin/toolkit/tree/TreeViewMgr.h"
 
 #include "platform/host/ControlData.h"
+#include "platform/host/Events.h"
 #include "platform/host/Subject.h"
 #include "platform/toolkit/PanelControlData.h"
+#include "platform/toolkit/TypeAhead.h"
 #include "standin/host/Bosses.h"
+#include "standin/host/Clock.h"
 #include "standin/host/DataBase.h"
 #include "standin/host/Host.h"
 #include "standin/toolkit/Widgets.h"
@@ -13,6 +16,9 @@
 namespace standin {
 
 namespace {
+
+/// The longest pause, in milliseconds, between two characters of one prefix.
+constexpr int32 kLongestTypingPause = 2000;
 
 /// A controller is told of a row by its UID, so the rows of a tree that is in no database live in this one.
 struct LooseRows : HostState {
@@ -57,6 +63,13 @@ LXReal Within(LXReal offset, LXReal limit)
     return std::max(std::min(offset, limit), 0.0);
 }
 
+/// A character that the user typed as text, rather than for a command.
+bool IsTypedText(const IEvent* event)
+{
+    return event->GetType() == IEvent::kKeyCmd && event->GetCharacter() >= u' ' && !event->CmdKeyDown() &&
+           !event->OptionAltKeyDown() && !event->ControlKeyDown();
+}
+
 } // namespace
 
 TreeViewMgr::~TreeViewMgr()
@@ -87,10 +100,36 @@ void TreeViewMgr::FollowScrollBars()
     ScrollTo(offset);
 }
 
-NodeID_rv TreeViewMgr::FindRow(const std::function<bool(const NodeID&)>& passes)
+bool TreeViewMgr::TypeAhead(const IEvent* event)
+{
+    if (!HasInterface(this, ITreeViewTypeAhead::kIID) || !IsTypedText(event))
+        return false;
+
+    const uint32 now = The<Clock>().Now();
+    if (static_cast<int32>(now - std::exchange(fTimeOfLastKey, now)) > kLongestTypingPause)
+        fTypedPrefix.Clear();
+    fTypedPrefix.Append(event->GetCharacter());
+
+    const NodeID match = FindRowBeginningWith(fTypedPrefix);
+    if (!match.IsValid()) {
+        fTypedPrefix.Truncate(1);
+        return true;
+    }
+    const InterfacePtr<ITreeViewController> selection{this};
+    selection->DeselectAll(/*notify=*/false);
+    selection->Select(match);
+    ScrollToNode(match, kPlaceAtNearestEdge);
+    return true;
+}
+
+NodeID_rv TreeViewMgr::FindRowBeginningWith(const LXString& prefix)
 {
     CatchUp();
-    const auto found = std::ranges::find_if(fRows, passes, &Row::node);
+    const InterfacePtr<ITreeViewTypeAhead> strings{this};
+    const auto found = std::ranges::find_if(fRows, [&](const Row& row) {
+        return Translated(strings->GetStringForNode(row.node))
+            .IsEqual(prefix, /*caseSensitive=*/false, /*overOtherLength=*/true);
+    });
     return found == fRows.end() ? kInvalidNodeID : found->node;
 }
 

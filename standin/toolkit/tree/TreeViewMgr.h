@@ -2,7 +2,6 @@
 
 #include "platform/toolkit/tree/TreeView.h"
 
-#include <functional>
 #include <map>
 #include <set>
 #include <vector>
@@ -20,8 +19,11 @@ public:
     void CatchUp();
     /// Takes the offset from the scroll bars, which the user has moved.
     void FollowScrollBars();
-    /// The node of the first row, from the top, that passes the test; invalid when none does.
-    NodeID_rv FindRow(const std::function<bool(const NodeID&)>& passes);
+    /// The tree's own type-ahead, when its boss has an ITreeViewTypeAhead. A character typed without Command,
+    /// Option or Control selects the first row whose string begins with the characters typed so far, in any
+    /// case, and brings it into view. A character with which no row begins is dropped, and a pause of more than
+    /// two seconds begins a new prefix. Answers whether the tree took the event.
+    bool TypeAhead(const IEvent* event);
 
     void RebuildTree(bool16 collapseAll) override;
     void ClearTree(bool16 collapseAll) override;
@@ -51,6 +53,8 @@ private:
     };
     /// Whether a widget that goes on showing the same node is filled again.
     enum Refill { kKeepContents, kRefill };
+
+    NodeID_rv FindRowBeginningWith(const LXString& prefix);
 
     void ReadRows();
     void AppendRows(const NodeID& node, bool hasRow);
@@ -91,6 +95,9 @@ private:
     bool fMustRead = true;
     /// The adapter and the widget manager may call back while the rows are changing.
     bool fIsBusy = false;
+
+    LXString fTypedPrefix;
+    uint32 fTimeOfLastKey = 0;
 };
 
 } // namespace standin

@@ -4,7 +4,6 @@
 #include "platform/toolkit/Inkrig.h"
 #include "platform/toolkit/ListBoxAttributes.h"
 #include "platform/toolkit/PanelControlData.h"
-#include "platform/toolkit/TypeAhead.h"
 #include "standin/graphics/Text.h"
 #include "standin/graphics/Theme.h"
 #include "standin/host/Dispatcher.h"
@@ -20,8 +19,6 @@ namespace {
 
 constexpr int32 kUsualScrollStep = 20;
 constexpr LXReal kRowTextMargins = 12;
-/// The longest pause, in milliseconds, between two characters of one prefix.
-constexpr int32 kLongestTypingPause = 2000;
 
 bool RowHasChildren(const ILXUnknown* widget)
 {
@@ -29,46 +26,7 @@ bool RowHasChildren(const ILXUnknown* widget)
     return adapter && adapter->GetNumChildren(NodeOfRow(widget)) > 0;
 }
 
-/// A character that the user typed as text, rather than for a command.
-bool IsTypedText(const IEvent* event)
-{
-    return event->GetType() == IEvent::kKeyCmd && event->GetCharacter() >= kVirtualSpaceKey &&
-           !event->CmdKeyDown() && !event->OptionAltKeyDown() && !event->ControlKeyDown();
-}
-
-/// As a click on the row would leave it.
-void SelectOnlyAndShow(const IEventHandler* tree, const NodeID& node)
-{
-    const InterfacePtr<ITreeViewController> selection{tree};
-    selection->DeselectAll(/*notify=*/false);
-    selection->Select(node);
-    Peek<ITreeViewMgr>(tree)->ScrollToNode(node, ITreeViewMgr::kPlaceAtNearestEdge);
-}
-
 } // namespace
-
-bool TreeTypeAhead::Handle(const IEventHandler* tree, const IEvent* event)
-{
-    const InterfacePtr<ITreeViewTypeAhead> typeAhead{tree};
-    auto* rows = As<TreeViewMgr>(tree);
-    if (!typeAhead || !rows || !IsTypedText(event))
-        return false;
-
-    const uint32 now = The<Clock>().Now();
-    if (static_cast<int32>(now - std::exchange(fTimeOfLastKey, now)) > kLongestTypingPause)
-        fPrefix.Clear();
-    fPrefix.Append(event->GetCharacter());
-
-    const NodeID match = rows->FindRow([&](const NodeID& node) {
-        return Translated(typeAhead->GetStringForNode(node))
-            .IsEqual(fPrefix, /*caseSensitive=*/false, /*overOtherLength=*/true);
-    });
-    if (match.IsValid())
-        SelectOnlyAndShow(tree, match);
-    else
-        fPrefix.Truncate(1);
-    return true;
-}
 
 bool16 TreeViewAttributes::HasScrollBar(Axis axis) const
 {

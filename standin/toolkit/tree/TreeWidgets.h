@@ -33,35 +33,6 @@ public:
     void KS_Draw(ksaui::inkrig::Inkrig* canvas) const override;
 };
 
-/// The toolkit's own type-ahead of a tree whose boss has an ITreeViewTypeAhead. A character typed without
-/// Command, Option or Control selects the first row whose string begins with the characters typed so far, in
-/// any case, and brings it into view. A character with which no row begins is dropped, and a pause of more than
-/// two seconds begins a new prefix.
-class TreeTypeAhead {
-public:
-    /// Answers whether the tree took the event.
-    bool Handle(const IEventHandler* tree, const IEvent* event);
-
-private:
-    LXString fPrefix;
-    uint32 fTimeOfLastKey = 0;
-};
-
-/// A tree's handler with the toolkit's own tree behind it, which takes the characters that the handler leaves.
-template <class Handler>
-class TreeViewEH : public Handler {
-public:
-    using Handler::Handler;
-
-    bool16 BaseHandleKeyboardEvent(IEvent* event) override
-    {
-        return fTypeAhead.Handle(this, event) || Handler::BaseHandleKeyboardEvent(event);
-    }
-
-private:
-    TreeTypeAhead fTypeAhead;
-};
-
 /// Paints the hilite behind the selected rows.
 class NodePanelView : public KSPanelView {
 public:

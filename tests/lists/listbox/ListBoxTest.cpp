@@ -1,3 +1,4 @@
+#include "lists/tree/TreeViewEventHandler.h"
 #include "platform/host/dialogs/SelectableDialog.h"
 #include "platform/toolkit/ListBoxAttributes.h"
 #include "platform/toolkit/TypeAhead.h"
@@ -147,19 +148,21 @@ TEST_F(ListBox, KeysSelectNothingInAnEmptyList)
     EXPECT_FALSE(Peek<IEventHandler>(list)->CanHaveKeyFocus());
 }
 
+/// A list's type-ahead, which searches the list's strings.
+struct ItemTexts : CLXUnknown<ITreeViewTypeAhead> {
+    using CLXUnknown::CLXUnknown;
+
+    LXString GetStringForNode(const NodeID& node) const override
+    {
+        const InterfacePtr<ITreeViewHierarchyAdapter> adapter{this};
+        const int32 index = adapter->GetChildIndex(adapter->GetRootNode(), node);
+        return (*Peek<IStringListBoxControlData>(this))[index];
+    }
+    LXIID GetTableIID() const override { return kInvalidInterfaceID; }
+};
+
 TEST_F(ListBox, TypingSelectsAnItemOnceTheListHasATypeAhead)
 {
-    struct ItemTexts : CLXUnknown<ITreeViewTypeAhead> {
-        using CLXUnknown::CLXUnknown;
-
-        LXString GetStringForNode(const NodeID& node) const override
-        {
-            const InterfacePtr<ITreeViewHierarchyAdapter> adapter{this};
-            const int32 index = adapter->GetChildIndex(adapter->GetRootNode(), node);
-            return (*Peek<IStringListBoxControlData>(this))[index];
-        }
-        LXIID GetTableIID() const override { return kInvalidInterfaceID; }
-    };
     Show();
     Fill(20);
     user.Click(Row(0));
@@ -173,6 +176,20 @@ TEST_F(ListBox, TypingSelectsAnItemOnceTheListHasATypeAhead)
     EXPECT_EQ(ShownTexts().back(), "Item 17");
     EXPECT_THAT(observers.Take(), ElementsAre(kListSelectionChangedByUserMsg, kListSelectionChangedByUserMsg))
         << "once as Item 1 is chosen, and once as Item 17 is";
+}
+
+TEST_F(ListBox, AListOfOnesOwnWithTheLibrarysHandlerHasTypeAhead)
+{
+    constexpr ClassID kOwnListBoss = ClassID::Named("OwnListBoss");
+    DefineBoss(kOwnListBoss).Like(kStringListBoxBoss).With<TreeViewEventHandler>().With<ItemTexts>();
+    Show({}, kOwnListBoss);
+    Fill(20);
+    user.Click(Row(0));
+
+    user.Type("ITEM 12");
+    EXPECT_THAT(Selected(), ElementsAre(12));
+    user.Key(kVirtualDownArrowKey);
+    EXPECT_THAT(Selected(), ElementsAre(13)) << "the arrows still move the selection";
 }
 
 TEST_F(ListBox, TheWheelAndTheScrollBarScroll)
