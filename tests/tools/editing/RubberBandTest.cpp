@@ -27,6 +27,14 @@ protected:
     Pixels& Screen() const { return SurfaceOf(layout.view).GetPixels(); }
     std::vector<LXString> UndoSteps() const { return The<CommandProcessor>().UndoStepNames(); }
 
+    /// The drag has made one item on the layer, with these bounds, and left nothing of itself.
+    void ExpectOneRectangle(const LXRect& bounds)
+    {
+        ASSERT_EQ(redLayer->GetChildCount(), 1);
+        EXPECT_EQ(BoundsOf(redLayer->Children().front()), bounds);
+        ExpectNothingLeftOfTheDrag();
+    }
+
     const Node* redLayer = AddLayer(layout.spread, {1, 0, 0});
 };
 
@@ -82,9 +90,7 @@ TEST_F(RubberBand, FollowsThePointerWhenTheViewScrollsUnderIt)
 
     user.MoveTo(At(400, 150));
     user.Release();
-    ASSERT_EQ(redLayer->GetChildCount(), 1);
-    EXPECT_EQ(BoundsOf(redLayer->Children().front()), LXRect(300, 100, 400, 150));
-    ExpectNothingLeftOfTheDrag();
+    ExpectOneRectangle(LXRect(300, 100, 400, 150));
 }
 
 TEST_F(RubberBand, WithoutTheViewsOffscreensShowsNoBandYetMakesTheRectangle)
@@ -96,9 +102,7 @@ TEST_F(RubberBand, WithoutTheViewsOffscreensShowsNoBandYetMakesTheRectangle)
     EXPECT_TRUE(Screen() == before) << "the tracker's context marks nothing";
 
     user.Release();
-    ASSERT_EQ(redLayer->GetChildCount(), 1);
-    EXPECT_EQ(BoundsOf(redLayer->Children().front()), LXRect(100, 100, 200, 160));
-    ExpectNothingLeftOfTheDrag();
+    ExpectOneRectangle(LXRect(100, 100, 200, 160));
 }
 
 TEST_F(RubberBand, WithoutTheViewsOffscreensIsDrawnByExclusiveOrThroughAContextThatMarks)
