@@ -37,8 +37,9 @@ struct SamplePlugIn {
 
 /// A plug-in of one's own, in a folder beside the sample, that joins what the sample offers: every host of the
 /// tests and the demo defines its bosses after the sample's, and the demo and the tests' random user play its
-/// scenes after the sample's. Among themselves the add-ons go in the order of their names. Make one at
-/// namespace scope in one of the folder's sources, which the folder adds to the sample's library:
+/// scenes after the sample's. Among themselves the add-ons go in the order of their names. Its define function
+/// defines the folder's bosses with DefineBoss (standin/host/Bosses.h). Make one at namespace scope in one of
+/// the folder's sources, which the folder adds to the sample's library:
 ///
 ///     const sample::AddOn kMyPlugIn{"myplugin", DefineMyPlugIn, {{"my-dialog", PlayMyDialog}}};
 struct AddOn {
